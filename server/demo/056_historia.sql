@@ -92,33 +92,6 @@ JOIN Servicios b ON b.Empresa = r.Empresa AND b.Fecha = datetime(r.Fecha, '-5 mi
                 AND substr(b.Servicio, 2, 3) = substr(r.Servicio, 2, 3)
 WHERE r.Refuerzo = 1;
 
--- The audit trail of the off-line service records: created, and deleted or amended.
-CREATE TEMP TABLE DemoAuditoriaFL AS
-SELECT ServicioId, Estado, FueraLineaOrigen, FueraLineaDestino, ContratoRef, Vendidos, AltaFecha, Fecha
-FROM Servicios WHERE Recorrido IS NULL AND Tipo = 'EV';
-INSERT INTO Auditorias (Tabla, Clave, Operacion, Fecha)
-SELECT 'Servicios_FueraLinea', ServicioId, 'Alta', coalesce(AltaFecha, datetime(Fecha, '-10 days')) FROM DemoAuditoriaFL;
-INSERT INTO AuditoriasItems (AuditId, Orden, Campo, ValorAnterior, ValorNuevo)
-SELECT a.AuditId, c.Orden, c.Campo, NULL,
-       CASE c.Campo WHEN 'ServicioId' THEN CAST(f.ServicioId AS TEXT) WHEN 'Origen' THEN f.FueraLineaOrigen
-                    WHEN 'Destino' THEN f.FueraLineaDestino WHEN 'Contrato' THEN f.ContratoRef
-                    ELSE 'FL' END
-FROM DemoAuditoriaFL f
-JOIN Auditorias a ON a.Tabla = 'Servicios_FueraLinea' AND a.Clave = CAST(f.ServicioId AS TEXT) AND a.Operacion = 'Alta'
-JOIN (SELECT 1 AS Orden, 'ServicioId' AS Campo UNION ALL SELECT 2, 'Origen' UNION ALL SELECT 3, 'Destino'
-      UNION ALL SELECT 4, 'Contrato' UNION ALL SELECT 5, 'Estado') c;
-INSERT INTO Auditorias (Tabla, Clave, Operacion, Fecha)
-SELECT 'Servicios_FueraLinea', ServicioId, 'Modificación', datetime(coalesce(AltaFecha, Fecha), '+1 day', '+3 hours')
-FROM DemoAuditoriaFL WHERE Estado = 'SE' OR ServicioId % 2 = 0;
-INSERT INTO AuditoriasItems (AuditId, Orden, Campo, ValorAnterior, ValorNuevo)
-SELECT a.AuditId, 1, CASE WHEN f.Estado = 'SE' THEN 'Estado' ELSE 'Pasajeros' END,
-       CASE WHEN f.Estado = 'SE' THEN 'FL' ELSE CAST(f.Vendidos - 4 AS TEXT) END,
-       CASE WHEN f.Estado = 'SE' THEN 'SE' ELSE CAST(f.Vendidos AS TEXT) END
-FROM DemoAuditoriaFL f
-JOIN Auditorias a ON a.Tabla = 'Servicios_FueraLinea' AND a.Clave = CAST(f.ServicioId AS TEXT)
-                 AND a.Operacion = 'Modificación';
-DROP TABLE DemoAuditoriaFL;
-
 -- Seats of the qualities held at ticket offices: the departures of one day
 -- in four (counted from today: three days ahead, seven, ...).
 INSERT INTO ServiciosCalidadesTaquilla (ServicioId, Agencia, Calidad, Butacas)

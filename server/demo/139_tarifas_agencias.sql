@@ -197,6 +197,8 @@ SELECT e.Empresa, t.Codigo, t.Descripcion, t.CtaCte, t.Caja, t.Saldo, t.Extra, t
        (SELECT 'REC' AS Codigo, 'Recaudación de pasajes' AS Descripcion, 1 AS CtaCte, 1 AS Caja, 1 AS Saldo, 0 AS Extra,
                1 AS Suma, 1 AS Sistema, 0 AS Anulado, 'SISTEMA' AS Usuario
         UNION ALL SELECT 'R+', 'Pago de vales de reintegro', 1, 1, 1, 0, 0, 1, 0, 'SISTEMA'
+        UNION ALL SELECT 'RDE', 'Devolución en rendición de reintegro', 1, 1, 1, 0, 1, 1, 0, 'SISTEMA'
+        UNION ALL SELECT 'REX', 'Excedente de rendición de reintegro', 1, 1, 1, 0, 0, 1, 0, 'SISTEMA'
         UNION ALL SELECT 'DEP', 'Depósito bancario', 1, 1, 1, 0, 0, 0, 0, 'SUPERV'
         UNION ALL SELECT 'GAS', 'Gastos de agencia', 1, 1, 1, 0, 0, 0, 0, 'SUPERV'
         UNION ALL SELECT 'COM', 'Comisiones de venta', 1, 0, 1, 0, 0, 0, 0, 'SUPERV'

@@ -56,14 +56,18 @@ UPDATE PersonalReintegros
        Reimpresiones = CASE WHEN Numero % 7 = 0 THEN 1 ELSE 0 END
  WHERE Estado IN ('I', 'P') AND Tipo <> 'GU';
 -- Paid at the counter of the company's head traffic office half an hour
--- after they were issued (the guard vouchers were paid two hours after).
+-- after they were issued (the guard vouchers were paid two hours after);
+-- every other trip of Zolm Bus that has come back is closed at its arrival.
 UPDATE PersonalReintegros
    SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV',
        PagadoAgencia = CASE WHEN Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END,
-       CerroVuelta = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN '1' ELSE '0' END,
-       CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime(getdate())) END,
-       CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
+       CerroVuelta = '0', CierreFecha = NULL, CierreUsuario = ''
  WHERE Estado = 'P' AND Tipo <> 'GU';
+UPDATE PersonalReintegros
+   SET CerroVuelta = '1', CierreUsuario = 'SUPERV',
+       CierreFecha = (SELECT coalesce(s.Llegada, s.Fecha) FROM Servicios s WHERE s.ServicioId = PersonalReintegros.ServicioId)
+ WHERE Estado = 'P' AND Tipo <> 'GU' AND Empresa = 'ZOL' AND Numero % 2 = 0
+   AND (SELECT coalesce(s.Llegada, s.Fecha) FROM Servicios s WHERE s.ServicioId = PersonalReintegros.ServicioId) <= getdate();
 -- The vouchers of a day are paid by the clerk at the counter that day, whose
 -- takings are in the box (139_tarifas_agencias.sql: the supervisor on even
 -- days back from today, the dispatcher on odd ones).

@@ -82,8 +82,8 @@ QString Disparador(const TablaAuditada& t, const QStringList& columnas, Operacio
                           "    VALUES (%5, %6, %7, getdate());\n"
                           "    INSERT INTO AuditoriasItems (AuditId, Orden, Campo, ValorAnterior, ValorNuevo)\n"
                           "%8;\nEND;\n")
-        .arg(Identificador(t.tabla + QStringLiteral("_Auditoria_") + QLatin1String(kNombres[i])),
-             QLatin1String(kEventos[i]), Identificador(t.tabla), cuando, Literal(t.tabla),
+        .arg(Identificador(t.nombre + QStringLiteral("_Auditoria_") + QLatin1String(kNombres[i])),
+             QLatin1String(kEventos[i]), Identificador(t.tabla), cuando, Literal(t.nombre),
              Clave(t, op == Operacion::Baja ? QStringLiteral("OLD") : QStringLiteral("NEW")),
              QString::fromUtf8(kOperaciones[i]), items.join(QStringLiteral("\n    UNION ALL\n")));
 }
@@ -99,6 +99,8 @@ QByteArray TextoTablasAuditadas()
 std::vector<TablaAuditada> TablasAuditadas(QString* error)
 {
     static const QRegularExpression nombre(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // The first word may name the table after the trail's name: "Nombre(Tabla)".
+    static const QRegularExpression primera(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\(([A-Za-z_][A-Za-z0-9_]*)\\))?$"));
     std::vector<TablaAuditada> tablas;
     const QStringList lineas = QString::fromUtf8(TextoTablasAuditadas()).split(u'\n');
     for (qsizetype n = 0; n < lineas.size(); ++n) {
@@ -106,16 +108,19 @@ std::vector<TablaAuditada> TablasAuditadas(QString* error)
         if (linea.isEmpty() || linea.startsWith(u"--"))
             continue;
         QStringList palabras = linea.split(u' ', Qt::SkipEmptyParts);
-        bool valida = palabras.size() >= 2;
-        for (const QString& p : palabras)
-            valida = valida && nombre.match(p).hasMatch();
+        const QRegularExpressionMatch nombres = primera.match(palabras.value(0));
+        bool valida = palabras.size() >= 2 && nombres.hasMatch();
+        for (qsizetype p = 1; p < palabras.size(); ++p)
+            valida = valida && nombre.match(palabras[p]).hasMatch();
         if (!valida) {
             if (error)
                 *error = QStringLiteral("Auditoria.txt line %1: a table and its key fields").arg(n + 1);
             continue;
         }
         TablaAuditada t;
-        t.tabla = palabras.takeFirst();
+        t.nombre = nombres.captured(1);
+        t.tabla = nombres.hasCaptured(2) ? nombres.captured(2) : t.nombre;
+        palabras.removeFirst();
         t.clave = palabras;
         tablas.push_back(std::move(t));
     }
@@ -131,7 +136,7 @@ QString CrearDisparadoresAuditoria(sqlite3* db)
     for (const TablaAuditada& t : tablas) {
         const QStringList columnas = Auditoria::Columnas(db, t.tabla);
         if (columnas.isEmpty())
-            continue;  // not in the schema yet
+            return QStringLiteral("Auditoria.txt: the schema has no table %1").arg(t.tabla);
         for (const QString& campo : t.clave)
             if (!columnas.contains(campo))
                 return QStringLiteral("Auditoria.txt: %1 is not a column of %2").arg(campo, t.tabla);
@@ -154,7 +159,7 @@ QString CabeceraHistorial(const TablaAuditada& t)
     QStringList parametros;
     for (const QString& campo : t.clave)
         parametros << u'@' + campo;
-    return t.tabla + QStringLiteral("_Audit_Consultar(") + parametros.join(QStringLiteral(", ")) + u')';
+    return t.nombre + QStringLiteral("_Audit_Consultar(") + parametros.join(QStringLiteral(", ")) + u')';
 }
 
 QString SentenciaHistorial(const TablaAuditada& t)
@@ -164,7 +169,7 @@ QString SentenciaHistorial(const TablaAuditada& t)
         partes << QStringLiteral("trim(@%1)").arg(campo);
     return QStringLiteral("SELECT Id, Fecha, \"Operación\", Campos FROM AuditoriasCambios WHERE Tabla = %1 AND "
                           "Clave = %2 ORDER BY Id DESC")
-        .arg(Auditoria::Literal(t.tabla), partes.join(QStringLiteral(" || '|' || ")));
+        .arg(Auditoria::Literal(t.nombre), partes.join(QStringLiteral(" || '|' || ")));
 }
 
 } // namespace Servidor

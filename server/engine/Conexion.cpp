@@ -124,9 +124,10 @@ Diagnostico DiagnosticoSqlite(sqlite3* db, int rc, ErrorPendiente* pendiente)
         return {"23000", 547, texto};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {"40001", 1205,
-                QStringLiteral("Transaction was deadlocked on lock resources with another process and has been "
-                               "chosen as the deadlock victim. Rerun the transaction.")};
+        // Another session's write outlasted the wait for its lock.
+        return {"HY000", 1222,
+                QStringLiteral("Otro usuario está grabando en la base de datos y no terminó a tiempo: no se grabó "
+                               "nada. Vuelva a intentarlo.")};
     default:
         return {"HY000", rc, texto};
     }

@@ -204,7 +204,7 @@ struct CatalogoProcedimientos {
         QString error;
         for (const TablaAuditada& t : TablasAuditadas(&error)) {
             Procedimiento p;
-            p.cabecera.nombre = t.tabla + QStringLiteral("_Audit_Consultar");
+            p.cabecera.nombre = t.nombre + QStringLiteral("_Audit_Consultar");
             if (const auto cabecera = AnalizarCabecera(CabeceraHistorial(t), &p.errorCarga))
                 p.cabecera = *cabecera;
             p.sentencias = {SentenciaHistorial(t)};

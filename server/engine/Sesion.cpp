@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <sqlite3.h>
+#include <thread>
 #include <unordered_map>
 
 #include "Conexion.h"
@@ -34,6 +35,12 @@ constexpr int kPasosEntreMiradas = 1000;
 }
 
 std::atomic<AvisoContrato> g_avisoContrato{nullptr};
+
+AvisoEspera& AvisoDeEspera()
+{
+    static AvisoEspera aviso;
+    return aviso;
+}
 
 // A call whose arguments do not fit its procedure's header, as SQL Server refuses it.
 [[noreturn]] void FallarContrato(qint32 nativo, const QString& texto)
@@ -119,6 +126,11 @@ public:
     AhoraTexto ahora;
     // When the running text must end; the epoch when it has no limit.
     std::chrono::steady_clock::time_point limite{};
+    // The limits of the running text: its run time, its wait for the write lock.
+    int tiempoTextoMs = 0;
+    int esperaEscrituraMs = 0;
+    // When the text began to wait for the write lock.
+    std::chrono::steady_clock::time_point inicioEspera{};
 
     ~Motor()
     {
@@ -129,6 +141,34 @@ public:
     }
 
     [[noreturn]] void Fallar(int rc) { throw FallaEjecucion{DiagnosticoSqlite(db, rc, &pendiente), rc}; }
+
+    // SQLite's busy handler while a writer waits for another session's write
+    // lock: it waits (as SQLite's own timeout does, a little longer each
+    // time) until the lock is free or the wait's limit has passed.
+    static int Ocupado(void* datos, int intentos)
+    {
+        auto* m = static_cast<Motor*>(datos);
+        const auto ahora = std::chrono::steady_clock::now();
+        if (intentos == 0) {
+            m->inicioEspera = ahora;
+            if (const AvisoEspera& aviso = AvisoDeEspera())
+                aviso();
+        }
+        const auto limite = m->inicioEspera + std::chrono::milliseconds(m->esperaEscrituraMs);
+        if (ahora >= limite)
+            return 0;
+        static constexpr int kPasosMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        const int paso = kPasosMs[std::min<size_t>(size_t(intentos), std::size(kPasosMs) - 1)];
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(paso), limite - ahora));
+        return 1;
+    }
+
+    // The text's run time counts from now (its wait for the lock is over).
+    void EmpezarReloj()
+    {
+        limite = tiempoTextoMs > 0 ? std::chrono::steady_clock::now() + std::chrono::milliseconds(tiempoTextoMs)
+                                   : std::chrono::steady_clock::time_point{};
+    }
 
     // SQLite's progress handler: a text past its limit is interrupted.
     static int Progreso(void* datos)
@@ -566,6 +606,8 @@ AvisoTexto& AvisoDeTexto()
 
 void FijarAvisoTexto(AvisoTexto aviso) { AvisoDeTexto() = std::move(aviso); }
 
+void FijarAvisoEspera(AvisoEspera aviso) { AvisoDeEspera() = std::move(aviso); }
+
 void FijarLimites(const Limites& limites)
 {
     g_esperaEscrituraMs = limites.esperaEscrituraMs;
@@ -639,8 +681,13 @@ bool CorrerTexto(Sesion::Motor& motor, const Analisis& analisis, bool escritor, 
 {
     bool transaccion = false;
     try {
+        // A reader never waits: a write it meets busy is run again as a
+        // writer, which waits for the lock and then runs in its own time.
+        sqlite3_busy_handler(motor.db, escritor ? &Sesion::Motor::Ocupado : nullptr, &motor);
         motor.Sql(escritor ? "BEGIN IMMEDIATE" : "BEGIN");
         transaccion = true;
+        if (escritor)
+            motor.EmpezarReloj();
         for (const Orden& orden : analisis.ordenes) {
             if (const auto* llamada = std::get_if<Llamada>(&orden)) {
                 CorrerLlamada(motor, *llamada, respuesta);
@@ -693,10 +740,9 @@ Respuesta Sesion::Ejecutar(const QString& texto)
         aviso(procedimientos);
     }
     const Limites limites = LimitesVigentes();
-    sqlite3_busy_timeout(motor->db, limites.esperaEscrituraMs);
-    motor->limite = limites.tiempoTextoMs > 0
-                      ? std::chrono::steady_clock::now() + std::chrono::milliseconds(limites.tiempoTextoMs)
-                      : std::chrono::steady_clock::time_point{};
+    motor->tiempoTextoMs = limites.tiempoTextoMs;
+    motor->esperaEscrituraMs = limites.esperaEscrituraMs;
+    motor->EmpezarReloj();
     motor->pendiente.diagnostico.reset();
     motor->ahora.iso.clear();
     if (CorrerTexto(*motor, analisis, false, respuesta)) {

@@ -16,14 +16,23 @@ namespace Servidor {
 // Limits every session applies (process-wide), read as each text starts.
 struct Limites {
     // A text that writes while another session holds the write lock waits
-    // this long for it, then fails with the deadlock error (40001, 1205).
-    int esperaEscrituraMs = 5000;
-    // A text still running after this long is ended with a time-out error
-    // (HYT00) and rolled back; 0: no limit.
+    // for it, as the production server makes a save wait, up to this long;
+    // then it fails, writing nothing, with the lock-wait error (HY000, 1222,
+    // in Spanish: nothing was saved, try again).
+    int esperaEscrituraMs = 120000;
+    // A text still running after this long (not counting its wait for the
+    // write lock) is ended with a time-out error (HYT00) and rolled back;
+    // 0: no limit.
     int tiempoTextoMs = 30000;
 };
 void FijarLimites(const Limites& limites);
 Limites LimitesVigentes();
+
+// Called (process-wide, from the session's thread) when a text begins to
+// wait for another session's write lock. Tests use it to let the other
+// session commit only once the wait has begun. Empty: no one is told.
+using AvisoEspera = std::function<void()>;
+void FijarAvisoEspera(AvisoEspera aviso);
 
 // Called (process-wide, from the session's thread) with the error text of each
 // call whose arguments its procedure's header refuses: more than it declares,

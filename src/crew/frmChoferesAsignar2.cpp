@@ -659,6 +659,8 @@ void frmChoferesAsignar2::FormatearGrillaTramos(vaSpread* grilla)
         }
     }
     grilla->SetReDraw(true);
+    // The crew's names whole: the candidates beside them scroll anyway.
+    grilla->PedirAnchoDeTextos(0.5);
 }
 
 bool frmChoferesAsignar2::GrillaActiva(const vaSpread* grilla) const

@@ -16,6 +16,7 @@ frmChoferesAsignar2Guardias::frmChoferesAsignar2Guardias(QWidget* padre)
     Label->setWordWrap(true);
     grdEmpleados = Control<vaSpread>("grdEmpleados");
     grdEmpleados->SetMaxRows(0);
+    grdEmpleados->SetMaxCols(0);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
 

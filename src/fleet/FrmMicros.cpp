@@ -367,7 +367,7 @@ bool FrmMicros::FilaValida()
 {
     if (!basDeclaraciones::ValidarEmpresa(cmbEmpresa))
         return false;
-    if (Gr_MaeMic->MaxRows() < 1) {
+    if (Gr_MaeMic->MaxRows() < 1 || Gr_MaeMic->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return false;
     }
@@ -392,8 +392,9 @@ void FrmMicros::ModificarEstado()
     dialogo.NroInterno = Columna("Int");
     dialogo.Observaciones = Columna("EstObserv");
     Plataforma::MostrarModal(&dialogo);
+    // Read again, the same bus chosen, or none when the filter no longer lists it.
     if (Exito)
-        BuscarMicros();
+        FuncionesVarias::GrillaRecargar(Gr_MaeMic, {QStringLiteral("Chasis")}, [this] { BuscarMicros(); });
 }
 
 void FrmMicros::AsignarCabecera()
@@ -457,7 +458,7 @@ void FrmMicros::AbrirAlarmas()
 
 void FrmMicros::VerPlano()
 {
-    if (Gr_MaeMic->MaxRows() < 1 || !m_busqueda.HayFilasVisibles()) {
+    if (Gr_MaeMic->MaxRows() < 1 || !m_busqueda.HayFilasVisibles() || Gr_MaeMic->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return;
     }

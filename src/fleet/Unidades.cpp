@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QSizePolicy>
+#include <QWidget>
 #include <memory>
 
 #include "app/ClsAplicacion.h"
@@ -161,6 +163,13 @@ void DesbloquearAsignacion(const QString& empresa, const QString& servicio, cons
                         .FechaHora(salida)
                         .Texto(QStringLiteral("ASI"))
                         .Texto(app.Usuario));
+}
+
+void ReservarLugar(QWidget* marco)
+{
+    QSizePolicy politica = marco->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    marco->setSizePolicy(politica);
 }
 
 } // namespace Unidades

@@ -30,6 +30,10 @@ QString Celda(const vaSpread* grilla, const QString& columna, int fila);
 // driver's error has been shown already. True only when it was done.
 bool Grabar(ClsAplicacion& app, const Llamada& sql, const QString& sinRespuesta);
 
+// A frame shown and hidden as messages come and go keeps its room while
+// hidden, so the commands around it never move.
+void ReservarLugar(QWidget* marco);
+
 // The main window's report control, for the windows the bus register hands
 // it to; an invalid value while the main window offers none.
 QVariant ControlReportePrincipal();

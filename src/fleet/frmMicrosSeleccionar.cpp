@@ -87,6 +87,7 @@ frmMicrosSeleccionar::frmMicrosSeleccionar(QWidget* padre)
     auto* mensajes = new QHBoxLayout(fraMensajes);
     mensajes->addWidget(new QLabel(QStringLiteral("Mensajes"), fraMensajes));
     mensajes->addWidget(lblMensajes, 1);
+    Unidades::ReservarLugar(fraMensajes);
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(filtros);

@@ -193,6 +193,7 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     lblMensajes = Control<QLabel>("lblMensajes");
     lblMensajes->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
     F::Marco(fraMensajes, F::Fila({"Mensajes", F::Control(lblMensajes).Estira(1)}));
+    Unidades::ReservarLugar(fraMensajes);
 
     F::Poner(this, F::Columna({
         fraUnidad,

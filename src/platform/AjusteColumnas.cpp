@@ -32,7 +32,8 @@ void Repartir(QList<double>& anchos, const QList<double>& falta, double libre)
 } // namespace AjusteColumnasInterno
 } // namespace
 
-QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido)
+QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido,
+                            Desplazamiento desplazamiento)
 {
     QList<double> anchos(columnas.size(), 0.0);
     double total = 0;
@@ -43,8 +44,16 @@ QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio
         anchos[i] = c.exacta ? c.fijado : std::max(c.fijado, c.cabecera);
         total += anchos[i];
     }
-    if (espacio - total <= 0)
+    if (espacio <= 0 || (total >= espacio && desplazamiento == Desplazamiento::Nunca))
         return anchos;
+    if (total >= espacio || desplazamiento == Desplazamiento::PorTextos) {
+        // The pane scrolls sideways: a wider column cuts no other, so each
+        // takes what its texts need, as far as the pane's width.
+        for (qsizetype i = 0; i < columnas.size(); ++i)
+            if (anchos[i] > 0 && !columnas[i].exacta)
+                anchos[i] = std::max(anchos[i], std::min(contenido(int(i)), espacio));
+        return anchos;
+    }
     QList<double> falta(columnas.size(), 0.0);
     for (qsizetype i = 0; i < columnas.size(); ++i)
         if (anchos[i] > 0 && !columnas[i].exacta)

@@ -24,11 +24,22 @@ struct MedidaColumna {
 // What the texts of column i need; asked only when there is room for it.
 using ContenidoColumna = std::function<double(int)>;
 
-// A pane of `espacio` that scrolls sideways: each column at least its set
-// width and its header; when that leaves room, the columns whose texts need
-// more grow, the smaller lacks served first and whole, the rest sharing
-// what is left equally. Columns never shrink below their set width.
-QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
+// How a pane may scroll sideways to show its texts whole.
+enum class Desplazamiento {
+    SiHaceFalta,   // only when its set widths overflow it: then it scrolls anyway
+    PorTextos,     // whenever its texts need it (a grid that keeps key columns in place)
+    Nunca          // it has no sideways scrolling
+};
+
+// A pane of `espacio`: each column at least its set width and its header.
+// When the columns fit, the room left goes to those whose texts need more,
+// the smaller lacks served first and whole, the rest sharing what is left
+// equally. When the pane scrolls sideways (its columns overflow it anyway,
+// or it scrolls for its texts), each column grows to what its texts need,
+// up to the pane's width. Columns never shrink below their set width; a
+// pane of no width (not shown yet) gives the set widths and headers only.
+QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido,
+                            Desplazamiento desplazamiento = Desplazamiento::SiHaceFalta);
 
 // A line of exactly `espacio` (a printed list), the set widths being shares
 // of it: when every column's header and texts fit, each gets what it needs

@@ -823,6 +823,25 @@ bool GrillaDatos::IrAFila(int superior, int enfocada)
     return alcanzada && barra->value() == superior;
 }
 
+int GrillaDatos::FilaDatosDeValor(const QString& campo, const QString& valor) const
+{
+    const int c = ColumnaDeCampo(campo);
+    const QString buscado = valor.trimmed();
+    if (c < 0 || buscado.isEmpty())
+        return -1;
+    for (int f = 0; f < CantidadFilas(); ++f)
+        if (ValorEnColumna(f, c).trimmed() == buscado)
+            return f;
+    return -1;
+}
+
+void GrillaDatos::QuitarFoco()
+{
+    m_vista->selectionModel()->clearSelection();
+    // Through the view, which then takes the focus without making its first row current.
+    m_vista->setCurrentIndex(QModelIndex());
+}
+
 void GrillaDatos::EnfocarFilaDatos(int filaDatos)
 {
     const QModelIndex i = m_proxy->IndiceDeFila(filaDatos);

@@ -83,6 +83,12 @@ public:
     // enfocada; false when either is past the rows shown (what can be done is done).
     bool IrAFila(int superior, int enfocada);
     void EnfocarFilaDatos(int filaDatos);
+    // The first data row whose field holds the value (blanks around either
+    // ignored), shown or in a closed group; -1 when none does.
+    int FilaDatosDeValor(const QString& campo, const QString& valor) const;
+    // No row focused nor selected, so a command acts on none: neither does
+    // the grid taking the focus choose one, only the user's click or keys.
+    void QuitarFoco();
 
     // ---- grouping and order
     // Groups by those fields, outermost first; an empty list ungroups.

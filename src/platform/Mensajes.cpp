@@ -1,9 +1,12 @@
 #include "Mensajes.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 
 #include "Modal.h"
@@ -37,16 +40,17 @@ int BotonPorDefecto(int estilo)
     return botones.value(indice, botones.first());
 }
 
+// Each with its letter: the box answers it alone or with Alt ("s" is "Sí").
 QString TextoBoton(int respuesta)
 {
     switch (respuesta) {
-    case vb::vbOK: return QStringLiteral("Aceptar");
-    case vb::vbCancel: return QStringLiteral("Cancelar");
-    case vb::vbAbort: return QStringLiteral("Anular");
-    case vb::vbRetry: return QStringLiteral("Reintentar");
-    case vb::vbIgnore: return QStringLiteral("Omitir");
-    case vb::vbYes: return QStringLiteral("Sí");
-    case vb::vbNo: return QStringLiteral("No");
+    case vb::vbOK: return QStringLiteral("&Aceptar");
+    case vb::vbCancel: return QStringLiteral("&Cancelar");
+    case vb::vbAbort: return QStringLiteral("&Anular");
+    case vb::vbRetry: return QStringLiteral("&Reintentar");
+    case vb::vbIgnore: return QStringLiteral("&Omitir");
+    case vb::vbYes: return QStringLiteral("&Sí");
+    case vb::vbNo: return QStringLiteral("&No");
     }
     return QString();
 }
@@ -65,21 +69,22 @@ QString Plano(const QString& texto)
 
 // Whether a box with an OK button alone tells that something was done: "con
 // éxito", "correctamente", "Se ha creado ...", "Los cambios fueron
-// realizados ..."; never one that says what was not done.
+// realizados ...", "El servicio se generó ..."; or that there was nothing to
+// do ("No cambios para guardar"); never one that says what was not done.
 bool InformaLoHecho(const QString& texto)
 {
     static const QString participio = QStringLiteral(
         "(cread|grabad|modificad|copiad|realizad|generad|registrad|guardad|actualizad|anulad|activad|asignad|"
         "eliminad|confirmad|enviad|procesad|cerrad|vinculad|desvinculad|exportad|aplicad|insertad|agregad)[oa]s?");
     static const QString preterito = QStringLiteral(
-        "(grab|cre|gener|registr|guard|realiz|asign|anul|activ|copi|modific|actualiz|confirm|elimin|envi|cerr|"
-        "vincul|desvincul|export|aplic|insert|agreg)(o|aron)");
+        "(grab|cre|gener|registr|guard|realiz|asign|preasign|anul|activ|copi|modific|actualiz|confirm|elimin|envi|cerr|"
+        "vincul|desvincul|export|aplic|insert|agreg|coloc|desafect)(o|aron)");
     static const QList<QRegularExpression> hecho{
         QRegularExpression(QStringLiteral("exito|correctamente|satisfactoriamente")),
         QRegularExpression(QStringLiteral("\\bse (ha|han) ") + participio + QStringLiteral("\\b")),
         QRegularExpression(QStringLiteral("\\b(ha|han) sido ") + participio + QStringLiteral("\\b")),
         QRegularExpression(QStringLiteral("\\b(fue|fueron) ") + participio + QStringLiteral("\\b")),
-        QRegularExpression(QStringLiteral("(^|[.!] )se ") + preterito + QStringLiteral("\\b")),
+        QRegularExpression(QStringLiteral("(^|[.!] |^(el|la|los|las) [^.!?]*)se ") + preterito + QStringLiteral("\\b")),
         QRegularExpression(participio + QStringLiteral(" con (el |la )?(codigo|numero|nro)\\b")),
         QRegularExpression(QStringLiteral("^(servicio|modificacion|anulacion|activacion|grabacion|asignacion|operacion) ")
                            + participio + QStringLiteral("\\b")),
@@ -88,6 +93,11 @@ bool InformaLoHecho(const QString& texto)
         "(^|[^a-z])no |error|fall|incorrect|invalid|rechaz|imposible|\\bdebe|\\bingrese|\\bverifique|"
         "\\bya (existe|fue|esta|tiene)"));
     const QString plano = Plano(texto);
+    // Nothing to do is no failure either: "No cambios para guardar", "No se realizaron modificaciones".
+    static const QRegularExpression nadaQueHacer(QStringLiteral(
+        "^(no (hay )?(cambios|modificaciones)( (para|que) (guardar|grabar))?|no se realizaron (cambios|modificaciones))[.]?$"));
+    if (plano.contains(nadaQueHacer))
+        return true;
     if (plano.contains(noHecho))
         return false;
     return std::any_of(hecho.begin(), hecho.end(), [&](const QRegularExpression& e) { return plano.contains(e); });
@@ -106,6 +116,35 @@ int IconoPorSentido(const QString& texto, int estilo)
         return vb::vbInformation;
     return estilo & 0x70;
 }
+
+// A box waiting for its window's show: told of it before the window is on
+// screen, it comes once the show is done.
+class AlMostrarse : public QObject {
+public:
+    AlMostrarse(QWidget* ventana, const QString& texto, int estilo, const QString& titulo)
+        : QObject(ventana), m_texto(texto), m_titulo(titulo), m_estilo(estilo)
+    {
+        ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show)
+            return false;
+        QPointer<QWidget> v(static_cast<QWidget*>(objeto));
+        objeto->removeEventFilter(this);
+        QTimer::singleShot(0, v, [v, texto = m_texto, estilo = m_estilo, titulo = m_titulo] {
+            if (v && v->isVisible())
+                Plataforma::MsgBox(texto, estilo, titulo, v);
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    QString m_texto, m_titulo;
+    int m_estilo;
+};
+
 } // namespace MensajesInterno
 } // namespace
 
@@ -125,6 +164,10 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     m.titulo = titulo.isEmpty() ? g_titulo : titulo;
     m.botones = estilo & 7;
     m.icono = IconoPorSentido(texto, estilo);
+    SalidaCampo::CajaMostrada();
+    // Over the window it answers, or the one that window stands over while hidden.
+    QWidget* sobre = Abridor(padre);
+    m.ventana = sobre ? sobre->windowTitle() : QString();
 
     if (g_ganchoActivo) {
         m.respuesta = g_respuestas.isEmpty() ? BotonPorDefecto(estilo) : g_respuestas.dequeue();
@@ -132,8 +175,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         return m.respuesta;
     }
 
-    // Over the window it answers, or the one that window stands over while hidden.
-    QMessageBox caja(Abridor(padre));
+    QMessageBox caja(sobre);
     caja.setWindowTitle(m.titulo);
     caja.setText(texto);
     switch (m.icono) {
@@ -163,6 +205,15 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;
+}
+
+void MsgBoxAlMostrarse(QWidget* ventana, const QString& texto, int estilo, const QString& titulo)
+{
+    if (!ventana || ventana->isVisible()) {
+        MsgBox(texto, estilo, titulo, ventana);
+        return;
+    }
+    new MensajesInterno::AlMostrarse(ventana, texto, estilo, titulo);
 }
 
 namespace GanchoMensajes {

@@ -22,10 +22,14 @@ namespace Plataforma {
 QString TituloAplicacion();
 void SetTituloAplicacion(const QString& titulo);
 
-// Shows a box and answers the button pressed (vbOK, vbYes, ...). The icon
+// Shows a box and answers the button pressed (vbOK, vbYes, ...). Each button
+// answers its letter, alone or with Alt: S "Sí", N "No", A "Aceptar", C
+// "Cancelar" (and A "Anular", R "Reintentar", O "Omitir"); Enter the default
+// button (vbDefaultButton2 and 3 name it). The icon
 // follows what the box says: a question (Yes/No, Yes/No/Cancel, OK/Cancel)
 // shows the question mark, a notice of work done ("Se grabó ... con éxito")
-// the information icon; any other box the icon its style gives.
+// or of nothing to do ("No cambios para guardar") the information icon; any
+// other box the icon its style gives.
 int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titulo = QString(),
            QWidget* padre = nullptr);
 
@@ -33,12 +37,19 @@ int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titul
 // style is given.
 int MostrarMensaje(const QString& texto, int estilo = 0);
 
+// A box a window's load has for its user: shown once the window is on
+// screen, over it (at once when it is shown already). A load runs before
+// the window's first show, so a box shown there comes before the window.
+void MsgBoxAlMostrarse(QWidget* ventana, const QString& texto, int estilo = vb::vbOKOnly,
+                       const QString& titulo = QString());
+
 struct MensajeMostrado {
     QString texto;
     QString titulo;   // as shown (the application title when none was given)
     int botones = 0;  // estilo & 7
     int icono = 0;    // the icon shown (vbCritical, vbQuestion, ...; 0 for none)
     int respuesta = 0;
+    QString ventana;  // the title of the window the box stands over ("" none)
 };
 
 namespace GanchoMensajes {

@@ -1,11 +1,15 @@
 #include "SalidaCampo.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include "Mensajes.h"
@@ -40,6 +44,14 @@ public:
 
     // A press is moving the focus: its target has not seen it yet.
     bool ClicMoviendoElFoco() const { return m_focoPorClic; }
+
+    // A box shown while a button's letter moves the focus to it: that
+    // letter acts no further, as a click whose release the box took.
+    void CajaMostrada()
+    {
+        if (m_atajoEnCurso)
+            m_atajoTragado = true;
+    }
 
     // The field takes the focus back while it is still moving away: the
     // control it was going to has not been told it got it, so it is not
@@ -84,6 +96,11 @@ protected:
                 return true;
             }
             break;
+        case QEvent::Shortcut:
+            if (auto* boton = qobject_cast<QAbstractButton*>(objeto);
+                boton && !static_cast<QShortcutEvent*>(e)->isAmbiguous())
+                return !DejarElCampo(boton);
+            break;
         default:
             break;
         }
@@ -92,6 +109,36 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // A field that checks or completes its text when the user leaves it.
+    static bool EsCampo(const QWidget* w)
+    {
+        for (; w && !w->isWindow(); w = w->parentWidget())
+            if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+                || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+                return true;
+        return false;
+    }
+
+    // A button's letter pressed while a field of its window has the focus:
+    // the focus goes to the button first, as a click takes it, so the
+    // field's leave rule runs before the button acts. False when the button
+    // must not act: the focus did not reach it (the field kept it) or the
+    // rule showed a message. The window's cancel needs no field checked.
+    bool DejarElCampo(QAbstractButton* boton)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco || foco == boton || boton->isAncestorOf(foco) || foco->window() != boton->window()
+            || boton->focusPolicy() == Qt::NoFocus || !boton->isEnabled() || !boton->isVisible() || !EsCampo(foco)
+            || Plataforma::SalidaCampo::EsCancelar(boton))
+            return true;
+        m_atajoEnCurso = true;
+        m_atajoTragado = false;
+        QPointer<QAbstractButton> vivo(boton);
+        boton->setFocus(Qt::ShortcutFocusReason);
+        m_atajoEnCurso = false;
+        return vivo && QApplication::focusWidget() == vivo && !m_atajoTragado;
+    }
 
     // A press on a control of the field's window that takes no focus, while
     // the field holds a text it refuses: refused as a leave.
@@ -108,6 +155,8 @@ private:
     bool m_tragarPresion = false;
     bool m_tragarSoltar = false;
     bool m_focoPorClic = false;
+    bool m_atajoEnCurso = false;
+    bool m_atajoTragado = false;
     QPointer<QWidget> m_sinSalida;
 };
 
@@ -202,5 +251,7 @@ void Vigilar() { SalidaCampoInterno::Guardia::Instancia(); }
 bool ClicMoviendoElFoco() { return SalidaCampoInterno::Guardia::Instancia().ClicMoviendoElFoco(); }
 
 void TragarClicEnCurso() { SalidaCampoInterno::Guardia::Instancia().TragarClicEnCurso(); }
+
+void CajaMostrada() { SalidaCampoInterno::Guardia::Instancia().CajaMostrada(); }
 
 } // namespace Plataforma::SalidaCampo

@@ -62,6 +62,11 @@ void Vigilar();
 // never left drawn pressed.
 bool ClicMoviendoElFoco();
 void TragarClicEnCurso();
+// A button's letter pressed while a field has the focus moves the focus to
+// the button first, so the field's leave rule runs before the button acts
+// (not for the window's cancel); a message that rule shows (every box tells
+// it has been shown) ends the letter, as it ends a click.
+void CajaMostrada();
 
 } // namespace SalidaCampo
 } // namespace Plataforma

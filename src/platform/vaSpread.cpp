@@ -184,6 +184,8 @@ void vaSpread::SetMaxRows(int filas)
 {
     filas = std::max(filas, 0);
     const int antes = MaxRows();
+    if (filas == 0)
+        d->m_sinEleccion = false;   // a list read anew starts as any list does
     d->m_datos.SetFilas(filas);
     d->m_extensiones.removeIf([filas](const Privado::Extension& e) { return e.fila > filas; });
     if (!d->m_redibujar || d->m_pendienteEstructura)

@@ -13,9 +13,11 @@
 #include <QFont>
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QTableView>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "vaSpreadCampos.h"
@@ -233,6 +235,16 @@ public:
     // shows every column without scrolling sideways: each at its set width
     // and its header, and with conTextos at what its texts need.
     int AnchoSinDesplazar(bool conTextos) const;
+    // The pixels column col takes where the pane has room for it: its set
+    // width, its header (when shown) and what its texts need; 0 hidden.
+    int AnchoConTextos(int col) const;
+    // The height of the grid (frame and column headers included) that shows
+    // every row shown without scrolling.
+    int AltoSinDesplazar() const;
+    // Asks the window's layout for that width with the texts, at most that
+    // share of the screen's work area: a list beside room that the rest of
+    // the window can give shows its texts whole. Called again after each load.
+    void PedirAnchoDeTextos(double parteDelArea);
     double AnchoTexto(const QString& texto, const QFont& fuente) const;
     int PixelesDeAncho(double ancho) const;
     double AnchoDePixeles(int pixeles) const;
@@ -264,13 +276,16 @@ public:
     int SelBlockRow2() const;
     void SetSelection(int col, int fila, int col2, int fila2);
     // Whether a selected cell whose colour is its content (its text written
-    // in its back colour) keeps that colour, the selection drawn as a frame
-    // around it; off, the selection's colour covers it.
+    // in its back colour, or a coloured cell with no text) keeps that colour,
+    // the selection drawn as a frame around it; off, the selection's colour
+    // covers it.
     bool ColoresAlSeleccionar() const;
     void SetColoresAlSeleccionar(bool conservar);
 
     // ---- active cell, scrolling, hit testing
     int ActiveCol() const;
+    // The row the commands act on: the current one (1 while none was made
+    // current), 0 when the grid has no rows or no row is chosen (Recargar).
     int ActiveRow() const;
     void SetActiveCell(int col, int fila);
     // Scrolls the cell into sight; the active cell and the selection stay.
@@ -287,6 +302,28 @@ public:
     // row 0), in the control's coordinates; cells scrolled out of sight lie
     // outside the control, hidden ones have no size. False for no such cell.
     bool GetCellPos(int col, int fila, int* x, int* y, int* ancho, int* alto) const;
+
+    // ---- the chosen record over a reload
+    // The columns whose texts, together, name a row's record (the window's key).
+    void SetColumnasClave(const QList<int>& columnas);
+    QList<int> ColumnasClave() const;
+    // A row's key: the trimmed texts of its key columns; empty for no row.
+    QStringList ClaveDeFila(int fila) const;
+    // The first shown row that holds the key; 0 when none does.
+    int FilaDeClave(const QStringList& clave) const;
+    // Runs recargar (which reads the rows again) keeping the record chosen
+    // before it by its key: the row that holds it now becomes the active
+    // row, in the column that was active (the first shown one when that is
+    // hidden), drawn selected and in sight, the list scrolled as it was.
+    // Where rows are marked (SeleccionMultiple, SeleccionExtendida) the
+    // marks follow their records instead, the active row among them or not.
+    // When no shown row holds the record (or no row was chosen), no row is
+    // chosen: ActiveRow answers 0 until the user clicks a row or moves to
+    // one, or the program activates one. Answers whether the record is
+    // still listed.
+    bool Recargar(const std::function<void()>& recargar);
+    // Whether a row is chosen; false after Recargar lost the record.
+    bool HayFilaElegida() const;
 
     // ---- sorting (whole rows move, texts and settings)
     void Sort(int fila, int fila2, const QList<ClaveOrden>& claves);
@@ -358,6 +395,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}
+    void focusInEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void showEvent(QShowEvent* e) override;

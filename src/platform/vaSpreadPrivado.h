@@ -116,7 +116,9 @@ struct vaSpread::Privado {
     void AjustarAnchos();
     void ProgramarAjuste();
     double CabeceraPixeles(int col) const;
-    // The widest text of rows 1..MaxRows of a column, in pixels (numbers as shown).
+    // The widest text of rows 1..MaxRows of a column, in pixels (numbers as
+    // shown); a text painted in its background's colour does not show and
+    // is left out.
     double AnchoDatos(int col) const;
     // What a column's header and texts need, while its texts and the styles stay.
     struct Medida {
@@ -164,6 +166,13 @@ struct vaSpread::Privado {
     Impresion m_impresion;
     int m_topAnterior = 1, m_izquierdaAnterior = 1;
     bool m_cancelandoCelda = false;
+    // The chosen record (vaSpread_Eleccion.cpp): the key columns; no row
+    // chosen since a reload lost the record; the grid moving its current
+    // cell itself (taking focus, putting the record back), which is no one's
+    // choice.
+    QList<int> m_columnasClave;
+    bool m_sinEleccion = false;
+    bool m_moviendoSolo = false;
     bool m_teclaAtendida = false;   // a key handler used the key in hand
     QPoint m_celdaPresionada{-1, -1};
     mutable std::vector<Medida> m_medidas;

@@ -40,6 +40,7 @@ void vaSpread::SetColsFrozen(int columnas)
 {
     d->m_colsCongeladas = std::max(columnas, 0);
     d->AplicarCongelado();
+    d->ProgramarAjuste();   // a grid with key columns in place scrolls for its texts
 }
 
 int vaSpread::RowsFrozen() const { return d->m_filasCongeladas; }

@@ -112,10 +112,13 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
     const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
     QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);
+    const QString texto = grilla.TextoMostrado(col, fila, e);
     // A text written in its cell's back colour is meant unseen: selected, it stays so.
     const bool oculto = e.fondo.isValid() && e.tinta.isValid() && e.tinta == e.fondo;
-    // Where that colour is the content, the selection only frames it.
-    const bool marco = seleccionada && oculto && grilla.ColoresAlSeleccionar();
+    // Where that colour is the content (an unseen text, or a coloured cell
+    // with no text), the selection only frames it.
+    const bool soloColor = oculto || (e.fondo.isValid() && texto.trimmed().isEmpty() && e.tipo != TipoCelda::Casilla);
+    const bool marco = seleccionada && soloColor && grilla.ColoresAlSeleccionar();
     if (seleccionada && !marco) {
         fondo = paleta.color(QPalette::Highlight);
         tinta = oculto ? fondo : paleta.color(QPalette::HighlightedText);
@@ -124,7 +127,6 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
     const QRect interior = rect.adjusted(2, 0, -2, 0);
     p->setFont(e.fuente);
     p->setPen(tinta);
-    const QString texto = grilla.TextoMostrado(col, fila, e);
     switch (e.tipo) {
     case TipoCelda::Casilla: {
         QStyleOptionButton o;
@@ -164,6 +166,8 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     }
     default:
+        if (oculto)
+            break;   // nothing of it would show
         if (e.multiLinea || e.tipo == TipoCelda::TextoFijo)
             p->drawText(interior, AlineacionQt(e) | Qt::TextWordWrap, texto);
         else

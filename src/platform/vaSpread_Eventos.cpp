@@ -46,8 +46,23 @@ void vaSpread::keyReleaseEvent(QKeyEvent* e)
     QTableView::keyReleaseEvent(e);
 }
 
+void vaSpread::focusInEvent(QFocusEvent* e)
+{
+    // Taking the focus makes the first cell current when none is: no one's choice.
+    const bool antes = d->m_moviendoSolo;
+    d->m_moviendoSolo = true;
+    QTableView::focusInEvent(e);
+    d->m_moviendoSolo = antes;
+}
+
 void vaSpread::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
+    if (d->m_moviendoSolo) {
+        QTableView::currentChanged(actual, anterior);
+        return;
+    }
+    if (actual.isValid())
+        d->m_sinEleccion = false;   // the user moved to a row
     if (!d->m_cancelandoCelda && anterior.isValid() && actual != anterior) {
         bool cancelar = false;
         Q_EMIT LeaveCell(anterior.column() + 1, anterior.row() + 1, actual.isValid() ? actual.column() + 1 : -1,
@@ -104,6 +119,8 @@ bool vaSpread::Privado::FiltrarRaton(QWidget* desde, QEvent* e)
     case QEvent::MouseButtonPress:
         m_filasPorUsuario = enCabeceraFilas;
         m_celdaPresionada = QPoint(col, fila);
+        if (col >= 1 && fila >= 1)
+            m_sinEleccion = false;   // a row clicked is chosen, also the one that was current
         Q_EMIT q->MouseDown(Plataforma::BotonRatonVb(m->button()), shift, p.x(), p.y());
         break;
     case QEvent::MouseButtonRelease:

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -237,6 +238,35 @@ int vaSpread::AnchoSinDesplazar(bool conTextos) const
     return total;
 }
 
+int vaSpread::AnchoConTextos(int col) const
+{
+    if (col < 1 || col > MaxCols() || ColHidden(col))
+        return 0;
+    double ancho = PixelesDeAncho(ColWidth(col));
+    if (!d->m_datos.Col(col).anchoUsuario) {
+        if (!horizontalHeader()->isHidden())
+            ancho = std::max(ancho, std::ceil(d->CabeceraPixeles(col)));
+        ancho = std::max(ancho, d->ContenidoPixeles(col));
+    }
+    return int(std::ceil(ancho));
+}
+
+int vaSpread::AltoSinDesplazar() const
+{
+    int total = 2 * frameWidth() + (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height());
+    for (int fila = 1; fila <= MaxRows(); ++fila)
+        if (!RowHidden(fila))
+            total += d->AltoFilaPixeles(fila);
+    return total;
+}
+
+void vaSpread::PedirAnchoDeTextos(double parteDelArea)
+{
+    const QScreen* pantalla = screen();
+    const int area = pantalla ? pantalla->availableGeometry().width() : 1024;
+    setMinimumWidth(std::min(AnchoSinDesplazar(true), int(area * parteDelArea)));
+}
+
 double vaSpread::Privado::AnchoDatos(int col) const
 {
     using Medidor = Plataforma::MedidorTexto;
@@ -269,6 +299,9 @@ double vaSpread::Privado::AnchoDatos(int col) const
             : -1;
         return n >= 0 ? m->AnchoUtf8(mostrado, n) : m->Ancho(q->TextoMostrado(col, f, estilo));
     };
+    // A text painted in its background's colour shows nothing and needs no room.
+    const auto oculto = [](const EstiloCelda& e) { return e.fondo.isValid() && e.tinta.isValid() && e.fondo == e.tinta; };
+    const bool columnaOculta = oculto(deFila1);
     const bool numericas = numerica(deFila1);
     // Plain numbers of one sign and count of whole digits are shown equally
     // wide when the digits are: one of each is measured (but those whose
@@ -282,8 +315,12 @@ double vaSpread::Privado::AnchoDatos(int col) const
     textos.Recorrer(1, filas, [&](int f, const char* datos, int largo) {
         if (m_datos.FilaEn(f).meta) {
             const EstiloCelda estilo = q->Efectivo(col, f);
+            if (oculto(estilo))
+                return;
             const Medidor* m = medidor(estilo.fuente);
             maximo = std::max(maximo, numerica(estilo) ? numero(f, estilo, m) : m->AnchoUtf8(datos, largo));
+        } else if (columnaOculta) {
+            return;
         } else if (numericas) {
             if (porForma) {
                 const FormaNumero forma = FormaDeNumero(QByteArrayView(datos, largo));
@@ -543,14 +580,21 @@ QList<double> vaSpread::Privado::AnchosMostrados(double espacio, bool conCabecer
         m.exacta = m_datos.Col(c).anchoUsuario;
         m.cabecera = conCabecera ? std::ceil(CabeceraPixeles(c)) : 0;
     }
-    return Plataforma::AnchosEnPanel(columnas, espacio, [this](int i) { return ContenidoPixeles(i + 1); });
+    // A grid that keeps key columns in place is made to scroll sideways.
+    using Plataforma::Desplazamiento;
+    const Desplazamiento desplazamiento = q->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? Desplazamiento::Nunca
+                                        : m_colsCongeladas > 0                                   ? Desplazamiento::PorTextos
+                                                                                                 : Desplazamiento::SiHaceFalta;
+    return Plataforma::AnchosEnPanel(columnas, espacio, [this](int i) { return ContenidoPixeles(i + 1); }, desplazamiento);
 }
 
 void vaSpread::Privado::AjustarAnchos()
 {
     m_ajusteProgramado = false;
-    if (!m_redibujar || m_pendienteEstructura)
-        return;   // when the changes are published
+    // When the changes are published; a grid left with its redrawing off
+    // publishes them when the event loop runs, and fits its widths then.
+    if (m_pendienteEstructura || (!m_redibujar && m_publicacionProgramada))
+        return;
     m_anchoPanel = q->viewport()->width();
     // A grid not shown yet has no pane to fill: its widths and headers only.
     const QList<double> anchos =

@@ -157,6 +157,8 @@ int vaSpread::ActiveCol() const
 
 int vaSpread::ActiveRow() const
 {
+    if (d->m_sinEleccion)
+        return 0;
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() + 1 : (MaxRows() > 0 ? 1 : 0);
 }
@@ -166,6 +168,7 @@ void vaSpread::SetActiveCell(int col, int fila)
     d->Publicar();
     if (col < 1 || fila < 1 || col > d->m_modelo->columnCount() || fila > d->m_modelo->rowCount())
         return;
+    d->m_sinEleccion = false;
     const QModelIndex i = d->m_modelo->index(fila - 1, col - 1);
     QItemSelectionModel::SelectionFlags banderas = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == SelectRows)

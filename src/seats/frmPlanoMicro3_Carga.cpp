@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "ui/ColorWindows.h"
@@ -19,6 +21,24 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+
+namespace {
+namespace frmPlanoMicro3_CargaInterno {
+
+// The width a field needs to show its text whole, as its style draws it.
+int AnchoParaTexto(const QLineEdit* campo)
+{
+    QStyleOptionFrame opcion;
+    opcion.initFrom(campo);
+    opcion.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, campo) : 0;
+    const QMargins margenes = campo->textMargins();
+    const QSize texto(campo->fontMetrics().horizontalAdvance(campo->text()) + 2 * 2 + margenes.left() + margenes.right() + 2,
+                      campo->sizeHint().height());
+    return campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, campo).width();
+}
+
+} // namespace frmPlanoMicro3_CargaInterno
+} // namespace
 
 bool frmPlanoMicro3::Design()
 {
@@ -98,6 +118,9 @@ bool frmPlanoMicro3::CargarCabecera()
     app->AsignarDatos(this);
     for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtComentario)})
         campo->setCursorPosition(0);
+    // ... and is read whole.
+    txtDescripcion->setMinimumWidth(
+        std::min(frmPlanoMicro3_CargaInterno::AnchoParaTexto(txtDescripcion), FuncionesVarias::TwipsAPixeles(4500, this, Qt::Horizontal)));
     return true;
 }
 

@@ -95,6 +95,9 @@ bool frmPlanoMicroConsultar2::Form_Load()
     m_distribucion->EsMulticalidad = conCalidades;
     grdCalidades->SetOperationMode(ModoOperacion::SoloLectura);
     grdCalidades->setVisible(conCalidades);
+    // Every class in sight, the designed height at least.
+    grdCalidades->setFixedHeight(
+        std::max(FuncionesVarias::TwipsAPixeles(1545, this, Qt::Vertical), grdCalidades->AltoSinDesplazar()));
 
     int mayorFila = 0, mayorColumna = 0;
     TamanoPlano::ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
@@ -108,14 +111,21 @@ bool frmPlanoMicroConsultar2::Form_Load()
     return true;
 }
 
-// A map larger than the screen scrolls inside its grid.
+// A map larger than the screen scrolls inside its grid: the decks take the
+// height the screen leaves beside the titles, the classes and "Volver".
 void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna)
 {
     QSize maximo;
     if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize limite = pantalla->availableGeometry().size() * 0.85;
-        maximo = QSize(limite.width() / (m_asientosPiso2 > 0 ? 2 : 1),
-                       limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
+        const QSize area = pantalla->availableGeometry().size();
+        const QMargins marco = Marco();
+        const QMargins margenes = layout()->contentsMargins();
+        const int separacion = std::max(layout()->spacing(), 0);
+        int otros = marco.top() + marco.bottom() + margenes.top() + margenes.bottom() + Label1[0]->sizeHint().height()
+                  + fraVolver->sizeHint().height() + 3 * separacion + 12;
+        if (grdCalidades->isVisibleTo(this))
+            otros += Label1[2]->sizeHint().height() + grdCalidades->height() + 2 * separacion;
+        maximo = QSize(int(area.width() * 0.85) / (m_asientosPiso2 > 0 ? 2 : 1), area.height() - otros);
     }
     TamanoPlano::DimensionarGrilla(grilla, tamano, mayorFila, mayorColumna, clsDistribucion::kAltoFila, maximo);
 }

@@ -20,6 +20,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpText.h"
 #include "platform/Modal.h"
+#include "platform/VistaPrevia.h"
 #include "platform/RelojSistema.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
@@ -453,8 +454,7 @@ void frmPlanoMicroabm::cmdImprimir_Click()
     QPrintPreviewDialog vista(&impresora, this);
     vista.setWindowTitle(QStringLiteral("Plano Micro ") + CodigoSeleccionado());
     connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [this](QPrinter* destino) { ImprimirPlano(*destino); });
-    vista.setWindowState(Qt::WindowMaximized);
-    Plataforma::MostrarModal(&vista);
+    Plataforma::MostrarVistaPrevia(&vista);
 }
 
 ZOLM_VENTANA(frmPlanoMicroabm)

@@ -154,6 +154,12 @@ void ComboBusqueda::Conectar()
             m_validando = false;
         });
 
+    // Left, a typed code of an item shows that item's text, as chosen from the list.
+    if (m_opciones.AlEscribir != Validar::Nada && m_opciones.AlSalir == Salida::Nada)
+        connect(m_combo, &CuadroCombo::LostFocus, this, [this] {
+            if (I::FocoDeLaVentana(m_combo) != m_combo)
+                ValidarTexto(m_opciones.AlEscribir);
+        });
     if (m_opciones.AlSalir == Salida::VaciaSiInvalido)
         connect(m_combo, &CuadroCombo::LostFocus, this, [this] {
             // The window losing the focus (a picker, a message) is no leaving.

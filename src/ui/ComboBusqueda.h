@@ -32,6 +32,8 @@ public:
     enum class Atajo { AlSoltar, AlPulsar, Ninguno };
     // How a text is checked: not at all, the code must be an item
     // (ComboValidarCodigo), or an empty text passes too (ComboValidarCodigoOpcional).
+    // While the user types, his text stays; once he leaves the combo, a
+    // typed code of an item shows that item's text.
     enum class Validar { Nada, Codigo, Opcional };
     // Enter on the combo: nothing of its own, the code checked, or the first
     // item holding the text selected.

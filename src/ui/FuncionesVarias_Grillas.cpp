@@ -53,6 +53,20 @@ int ColumnaExactaGrillas(const vaSpread* grilla, const QString& nombre)
 int GrillaBuscarColumna(const vaSpread* grilla, QString& nombre) { return FuncionesVarias_GrillasInterno::BuscarCabeceraGrillas(grilla, nombre, false); }
 int GrillaBuscarFila(const vaSpread* grilla, QString& nombre) { return FuncionesVarias_GrillasInterno::BuscarCabeceraGrillas(grilla, nombre, true); }
 
+bool GrillaRecargar(vaSpread* grilla, const QStringList& cabecerasClave, const std::function<void()>& recargar)
+{
+    QList<int> columnas;
+    for (QString cabecera : cabecerasClave)
+        if (const int col = GrillaBuscarColumna(grilla, cabecera); col > 0)
+            columnas << col;
+    if (columnas.isEmpty() || columnas.size() != cabecerasClave.size()) {
+        recargar();
+        return false;
+    }
+    grilla->SetColumnasClave(columnas);
+    return grilla->Recargar(recargar);
+}
+
 std::optional<QString> GrillaDatoLeer(const vaSpread* grilla, const QString& columna, int fila)
 {
     if (grilla->MaxRows() == 0)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -27,6 +28,11 @@ int GrillaBuscarFila(const vaSpread* grilla, QString& nombre);
 // row; no value (after a message unless the grid has no rows) when there is none.
 std::optional<QString> GrillaDatoLeer(const vaSpread* grilla, const QString& columna, int fila);
 bool GrillaDatoAsignar(vaSpread* grilla, const QString& columna, int fila, const QVariant& valor);
+// Reads the list again through recargar (a window's command changed it)
+// keeping the chosen record by the columns headed so (vaSpread::Recargar):
+// its row is chosen afterwards, or none. A list without those headers yet
+// (not searched) is read as it is. Answers whether the record is listed.
+bool GrillaRecargar(vaSpread* grilla, const QStringList& cabecerasClave, const std::function<void()>& recargar);
 // The whole row, row header included, on that background with black text.
 void GrillaColorearFila(vaSpread* grilla, int fila, const QColor& color);
 void GrillaOrdenar(vaSpread* grilla, int col, bool ascendente);

@@ -12,6 +12,14 @@
 namespace {
 namespace ListaCatalogoInterno {
 const QString kAnulado = QStringLiteral("Anulado");
+
+bool SinTitulos(const vaSpread* grilla)
+{
+    for (int c = 1; c <= grilla->MaxCols(); ++c)
+        if (!grilla->GetText(c, 0).trimmed().isEmpty())
+            return false;
+    return true;
+}
 } // namespace ListaCatalogoInterno
 } // namespace
 
@@ -22,10 +30,12 @@ ListaCatalogo::ListaCatalogo(QWidget* ventana, const Controles& controles)
     if (!m_controles.TituloBusqueda)
         m_controles.TituloBusqueda = new QLabel(QStringLiteral("Búsqueda:"), ventana);
     vaSpread* grilla = m_controles.Grilla;
-    // A list waiting for its first search shows no lettered columns: the
-    // server's row set brings them.
-    if (grilla->MaxRows() == 0)
+    // A list waiting for its first search (no row, or no column given a
+    // title yet) shows no lettered columns: the server's row set brings them.
+    if (grilla->MaxRows() == 0 || ListaCatalogoInterno::SinTitulos(grilla)) {
+        grilla->SetMaxRows(0);
         grilla->SetMaxCols(0);
+    }
     clsGrilla* buscador = m_buscador.get();
     connect(grilla, &vaSpread::Click, this, [buscador](int col, int fila) {
         if (fila == 0 && col > 0) {
@@ -97,6 +107,21 @@ bool ListaCatalogo::HayFilaVisible() const
     return m_controles.Grilla->MaxRows() > 0 && m_buscador->PrimeraFilaVisible() != 0;
 }
 
+int ListaCatalogo::FilaElegida() const
+{
+    const vaSpread* grilla = m_controles.Grilla;
+    const int fila = grilla->ActiveRow();
+    return grilla->MaxRows() > 0 && fila >= 1 && fila <= grilla->MaxRows() ? fila : 0;
+}
+
+bool ListaCatalogo::Recargar(const std::function<void()>& recargar)
+{
+    Q_ASSERT(!m_controles.Clave.isEmpty());
+    const bool sigue = FuncionesVarias::GrillaRecargar(m_controles.Grilla, m_controles.Clave, recargar);
+    RefrescarAnular();
+    return sigue;
+}
+
 bool ListaCatalogo::Anulada(int fila) const
 {
     return Dato(ListaCatalogoInterno::kAnulado, fila).trimmed() == QLatin1String("1");
@@ -118,15 +143,19 @@ void ListaCatalogo::ConectarAnular(const std::function<void(bool)>& accion)
         if (nuevaFila > 0)
             ActualizarBotonAnular(anular, Anulada(nuevaFila));
     });
+    // Without a row chosen the window's own check refuses.
     connect(anular, &QPushButton::clicked, this, [this, accion] {
-        accion(Dato(ListaCatalogoInterno::kAnulado, m_controles.Grilla->ActiveRow()).trimmed() == QLatin1String("0"));
+        const int fila = FilaElegida();
+        accion(fila < 1 || Dato(ListaCatalogoInterno::kAnulado, fila).trimmed() == QLatin1String("0"));
     });
 }
 
 void ListaCatalogo::RefrescarAnular()
 {
-    if (m_controles.Anular && m_controles.Grilla->MaxRows() > 0)
-        ActualizarBotonAnular(m_controles.Anular, Anulada(1));
+    if (m_controles.Anular && m_controles.Grilla->MaxRows() > 0) {
+        const int fila = FilaElegida();
+        ActualizarBotonAnular(m_controles.Anular, fila > 0 && Anulada(fila));
+    }
 }
 
 #include "moc_ListaCatalogo.cpp"

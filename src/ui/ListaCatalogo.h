@@ -19,6 +19,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
         QPushButton* Anular = nullptr;        // one of the commands
         QPushButton* Volver = nullptr;        // the button row's right
         vaSpread* Detalle = nullptr;          // beside the list
+        // The headers of the columns that name a row's record (its key).
+        QStringList Clave;
     };
 
     ListaCatalogo(QWidget* ventana, const Controles& controles);
@@ -65,6 +68,12 @@ public:
     QString DatoActivo(const QString& columna) const;
     // Whether a row is shown (the list has rows and the search left one).
     bool HayFilaVisible() const;
+    // The row the commands act on; 0 when the list has none or none is chosen.
+    int FilaElegida() const;
+    // Reads the list again through recargar (a window's command changed it),
+    // keeping the chosen record by the key columns (vaSpread::Recargar):
+    // that record's row, or none; the Anular button follows it.
+    bool Recargar(const std::function<void()>& recargar);
     // Whether the row is cancelled ("1" in "Anulado").
     bool Anulada(int fila) const;
 
@@ -73,7 +82,8 @@ public:
     // The Anular button follows the row entered; a press calls accion(true)
     // to cancel an active row, accion(false) to activate a cancelled one.
     void ConectarAnular(const std::function<void(bool)>& accion);
-    // The button after a load: the first row's state.
+    // The button after a load: the chosen row's state (the first row's after
+    // a search, "Anular" when none is chosen).
     void RefrescarAnular();
 
 private:

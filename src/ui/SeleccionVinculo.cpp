@@ -11,6 +11,9 @@ SeleccionVinculo::~SeleccionVinculo() = default;
 vaSpread* SeleccionVinculo::CrearGrillas(const char* nombre, const std::function<void(int)>& alCambiarFila)
 {
     m_grilla = Control<vaSpread>(nombre);
+    // Until the search the candidates' list has no columns: the server's row set brings them.
+    m_grilla->SetMaxRows(0);
+    m_grilla->SetMaxCols(0);
     lblBusqueda = Control<QLabel>("lblBusqueda");
     grdCaminos = Control<vaSpread>("grdCaminos");
     grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);

@@ -55,9 +55,10 @@ void DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, in
         .SetTypeMaxEditLen(60)
         .SetTypeEditMultiLine(false);
 
+    // Each column as wide as its class says, or as its texts ("ESC", "CAF") need.
     int ancho = 0;
     for (int col = 1; col <= columnas; ++col)
-        ancho += grilla->PixelesDeAncho(tamano.anchoColumna);
+        ancho += grilla->AnchoConTextos(col);
     const int altoFilaPixeles = int(std::lround(alto * grilla->logicalDpiY() / 72.0));
     const int marco = 2 * grilla->frameWidth();
     QSize medida(ancho + marco, filas * altoFilaPixeles + marco);

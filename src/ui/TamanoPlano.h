@@ -21,9 +21,9 @@ Tamano TamanoDeClase(int clase);
 // The largest row and column of a grid whose trimmed text is not empty
 // (each left as it is when larger).
 void ExtensionUsada(const vaSpread* grilla, int& mayorFila, int& mayorColumna);
-// A deck grid given the counts and widths of its class, rows altoFila high
-// (old units), never smaller than the map's extent; past maximo (a side of
-// 0: no limit) it scrolls.
+// A deck grid given the counts and widths of its class (a column wider where
+// its texts need it), rows altoFila high (old units), never smaller than the
+// map's extent; past maximo (a side of 0: no limit) it scrolls.
 void DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna, double altoFila,
                        const QSize& maximo);
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +14,7 @@
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 #include "platform/Modal.h"
+#include "platform/PrincipioDelTexto.h"
 #include "platform/SalidaCampo.h"
 #include "platform/TeclasVb.h"
 
@@ -95,6 +98,9 @@ void Ventana::AjustarAlArea()
     const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
+    // The size its layout gives it once shown (a list that asked for its texts' width).
+    if (QLayout* capa = layout())
+        capa->activate();
     const QRect area = pantalla->availableGeometry();
     const QMargins marco = Marco();
     const QSize tamano = size().boundedTo(area.size().shrunkBy(marco)).expandedTo(minimumSize());
@@ -138,8 +144,12 @@ void Ventana::setVisible(bool visible)
     if (visible && !Cargar())
         return;
     // Its caller may have sized it after the load (Design): it opens inside the screen all the same.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         AjustarAlArea();
+        // A text wider than its field shows its beginning, as the program put it.
+        for (QLineEdit* campo : findChildren<QLineEdit*>())
+            Plataforma::MostrarPrincipio(campo);
+    }
     QDialog::setVisible(visible);
 }
 
@@ -179,9 +189,22 @@ Ventana* Ventana::InstanciaViva(const char* clase) { return VentanaInterno::Inst
 
 void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { VentanaInterno::Instancias().insert(QByteArray(clase), ventana); }
 
+bool Ventana::TeclaDelCampo(int codigo, int shift) const
+{
+    return Plataforma::EsTeclaDelCampo(focusWidget(), codigo, shift);
+}
+
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
     if (VentanaInterno::EsEnter(evento)) {
+        // A held Enter goes on where it went down: the repeats of one pressed
+        // in another window (the login, a closed dialog) press nothing here.
+        if (!Plataforma::EsRepeticion(evento))
+            m_enterPropio = true;
+        else if (!m_enterPropio) {
+            evento->accept();
+            return;
+        }
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled()) {
             boton->click();
             return;
@@ -209,6 +232,13 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Ventana::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (VentanaInterno::EsEnter(evento) && !evento->isAutoRepeat())
+        m_enterPropio = false;
+    QDialog::keyReleaseEvent(evento);
 }
 
 #include "moc_Ventana.cpp"

@@ -166,9 +166,17 @@ protected:
 
     Comportamiento Opciones;
 
+    // Whether a key the window reads itself (its key code and shift state)
+    // is one the focused field edits its text with (Ctrl+A, Ctrl+C, Home,
+    // Delete, ...: Plataforma::EsTeclaDelCampo): the window's own key
+    // commands leave it to the field.
+    bool TeclaDelCampo(int codigo, int shift) const;
+
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
     enum class Estado { SinCargar, Cargada, Rehusada };
     Estado m_estado = Estado::SinCargar;
+    bool m_enterPropio = false;   // an Enter went down in this window (its repeats are its own)
 };

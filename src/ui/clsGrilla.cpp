@@ -80,10 +80,8 @@ void clsGrilla::RealizarBusqueda()
     m_grilla->SetReDraw(false);
     m_todasVisibles = true;
     m_primeraFilaVisible = 0;
-    const QString buscado = m_textoBusqueda.toUpper();
     for (int f = 1; f <= m_grilla->MaxRows(); ++f) {
-        const bool ver = buscado.isEmpty() ||
-                         m_grilla->GetText(m_columnaBusqueda, f).toUpper().contains(buscado);
+        const bool ver = m_textoBusqueda.isEmpty() || Contiene(m_grilla->GetText(m_columnaBusqueda, f), m_textoBusqueda);
         m_grilla->SetRowHidden(f, !ver);
         if (!ver)
             m_todasVisibles = false;
@@ -120,13 +118,18 @@ void clsGrilla::SetearColumnaBusqueda()
 
 void clsGrilla::ProcesarBusqueda(int codigo)
 {
-    QString texto = m_label ? m_label->text() : m_textoBusqueda;
-    if (codigo == Plataforma::Tecla::Escape) {
-        // Escape that clears a search goes no further: it does not cancel the window.
-        if (!texto.isEmpty() && m_grilla)
-            m_grilla->TeclaAtendida();
+    const QString texto = m_label ? m_label->text() : m_textoBusqueda;
+    // Escape that clears a search goes no further: it does not cancel the window.
+    if (codigo == Plataforma::Tecla::Escape && !texto.isEmpty() && m_grilla)
+        m_grilla->TeclaAtendida();
+    SetTextoBusqueda(TextoTrasTecla(texto, codigo));
+    RealizarBusqueda();
+}
+
+QString clsGrilla::TextoTrasTecla(QString texto, int codigo)
+{
+    if (codigo == Plataforma::Tecla::Escape)
         texto.clear();
-    }
     else if (codigo == Plataforma::Tecla::Espacio)
         texto += QLatin1Char(' ');
     else if (codigo > Plataforma::Tecla::Espacio && codigo <= 255 && Plataforma::CaracterAnsiVb(codigo).at(0).isPrint())
@@ -135,9 +138,10 @@ void clsGrilla::ProcesarBusqueda(int codigo)
         texto.chop(1);
     while (texto.startsWith(QLatin1Char(' ')))
         texto.remove(0, 1);
-    SetTextoBusqueda(texto);
-    RealizarBusqueda();
+    return texto;
 }
+
+bool clsGrilla::Contiene(const QString& celda, const QString& buscado) { return celda.toUpper().contains(buscado.toUpper()); }
 
 void clsGrilla::OrdenarFilasGrilla(int col)
 {

@@ -66,6 +66,10 @@ public:
     // search, Backspace takes the last one back, Escape clears it; any other
     // (a control character) does nothing.
     void ProcesarBusqueda(int codigo);
+    // The search text after that code, by the same rules (leading blanks
+    // dropped); and whether a cell's text holds a search text, case aside.
+    static QString TextoTrasTecla(QString texto, int codigo);
+    static bool Contiene(const QString& celda, const QString& buscado);
     bool HayFilasVisibles() const;
     // Drag of a column by its header; the drop moves nothing.
     void InicioDrag(float x, float y);

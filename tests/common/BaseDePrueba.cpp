@@ -202,3 +202,28 @@ QMap<QString, QByteArray> ServidorPrueba::Huellas() const
     m_versionHuellas = version;
     return huellas;
 }
+
+EscrituraEnCurso::EscrituraEnCurso(const QString& archivo, const QString& sql)
+    : m_conexion(std::make_unique<ConexionDePrueba>(archivo))
+{
+    m_error = Ejecutar(m_conexion->db, QStringLiteral("BEGIN IMMEDIATE"));
+    m_abierta = m_error.isEmpty();
+    if (m_abierta && !sql.isEmpty())
+        m_error = Ejecutar(m_conexion->db, sql);
+}
+
+EscrituraEnCurso::~EscrituraEnCurso()
+{
+    if (m_abierta)
+        sqlite3_exec(m_conexion->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void EscrituraEnCurso::Terminar()
+{
+    if (!m_abierta)
+        return;
+    m_abierta = false;
+    const QString error = Ejecutar(m_conexion->db, QStringLiteral("COMMIT"));
+    if (m_error.isEmpty())
+        m_error = error;
+}

@@ -52,3 +52,25 @@ private:
     mutable QMap<QString, QByteArray> m_huellas;
     mutable QByteArray m_versionHuellas;
 };
+
+// Another program's write on a database file, in progress: from its
+// construction it holds the write lock, with `sql` written, until Terminar()
+// commits it (or its destruction gives it up). Every other session's write
+// waits for it meanwhile.
+class EscrituraEnCurso {
+public:
+    explicit EscrituraEnCurso(const QString& archivo, const QString& sql = QString());
+    ~EscrituraEnCurso();
+    EscrituraEnCurso(const EscrituraEnCurso&) = delete;
+    EscrituraEnCurso& operator=(const EscrituraEnCurso&) = delete;
+
+    // Empty, or why the lock or the write could not be taken.
+    const QString& Error() const { return m_error; }
+    // Commits the write and lets the lock go.
+    void Terminar();
+
+private:
+    std::unique_ptr<ConexionDePrueba> m_conexion;
+    QString m_error;
+    bool m_abierta = false;
+};

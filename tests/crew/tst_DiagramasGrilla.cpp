@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "DiagramasDePrueba.h"
+#include "TextosCortados.h"
 #include "Usuario.h"
 #include "crew/diagrams/frmGrillaPersonal.h"
 #include "crew/diagrams/frmGrillaServicios.h"
@@ -540,6 +541,115 @@ private slots:
         QCOMPARE(g.Fondo(1, 6), QColor(252, 212, 212));
         // The design call and the search take the board's company as the search had it.
         QCOMPARE(empresas, QStringList{"(Todas)"});
+    }
+
+    // At the height the diagram opens with, a person with two bars shows
+    // the name whole on each of its rows, as wide and as tall as it is.
+    void losNombresSeLeenEnterosAlAltoDeApertura()
+    {
+        Sesion s;
+        const QString nombre = QStringLiteral("Domínguez Etcheverry, Rubén Darío");
+        const QString filas = Filas({"Personal", "Nombre", "Cadena", "Orden", "Col1", "Col2", "ServicioFuera", "Pareja"},
+                                    {{"1157", nombre, "K0", "1", "999", "999", "0", "0"},
+                                     {"1157", nombre, "K1", "1", "2", "5", "0", "0"},
+                                     {"1157", nombre, "K2", "1", "4", "7", "0", "0"}});
+        const QString estados = Filas({"Legajo", "Color", "Fecha", "Descripcion"}, {});
+        Sustituto disenio(QStringLiteral("frmGrillaPersonal_Design2(@Empresa, @FechaDesde, @FechaHasta)"),
+                          [filas, estados](Servidor::Contexto& c) {
+                              c.Ejecutar(QStringLiteral("SELECT 'Trabajo' AS EstadoPorDefecto"));
+                              c.Ejecutar(filas);
+                              c.Ejecutar(estados);
+                          });
+        Sustituto grilla(QStringLiteral("Personal_Diagrama_Grilla4(@Empresa, @FechaDesde, @FechaHasta)"),
+                         [filas, estados](Servidor::Contexto& c) {
+                             c.Ejecutar(filas);
+                             c.Ejecutar(estados);
+                         });
+        frmGrillaPersonal d;
+        Abrir(d, kLunes, kLunes.addDays(1));
+        QVERIFY(Usuario::Mostrar(&d));
+        GrillaDiagrama& g = *d.Grilla;
+        QCOMPARE(g.MaxRows(), 3);
+        const QFontMetrics medida(g.font());
+        for (int f = 1; f <= 2; ++f)
+            QVERIFY2(g.PixelesFila(f) >= medida.height(),
+                     qPrintable(QStringLiteral("row %1: %2 of %3 px").arg(f).arg(g.PixelesFila(f)).arg(medida.height())));
+        const QStringList pintados = TextosCortados::Pintados(g.viewport());
+        QVERIFY2(pintados.count(nombre) == 2, qPrintable(pintados.join("|")));
+        QCOMPARE(TextosCortados::Elididos(g.viewport()).join(" | "), QString());
+    }
+
+    // Typed on the staff diagram, a name or the beginning of a file number
+    // takes the grid to that person, far down the list, and shows what was
+    // typed; Backspace takes a letter back, Escape clears the search and
+    // only then is the window's cancel.
+    void escribirUnNombreOUnLegajoLlevaALaPersona_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("persona");   // file number of the row reached; empty: where it was
+        QTest::newRow("un apellido") << "gime" << "1157";
+        QTest::newRow("un nombre con acento") << "RUBÉN" << "1180";
+        QTest::newRow("el comienzo de un legajo") << "118" << "1180";
+        QTest::newRow("uno que no está") << "xyz" << "";
+    }
+    void escribirUnNombreOUnLegajoLlevaALaPersona()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(QString, persona);
+        Sesion s;
+        // Sixty people, each with a bar; the ones sought near the end.
+        QList<QStringList> registros;
+        for (int i = 0; i < 60; ++i) {
+            const QString legajo = QString::number(1100 + i);
+            const QString nombre = legajo == "1157" ? QStringLiteral("Giménez, Gustavo")
+                                 : legajo == "1180" ? QStringLiteral("Domínguez, Rubén Darío")
+                                                    : QStringLiteral("Persona %1, Demo").arg(i);
+            registros << QStringList{legajo, nombre, "K" + legajo, "1", "999", "999", "0", "0"}
+                      << QStringList{legajo, nombre, "B" + legajo, "1", "2", "5", "0", "0"};
+        }
+        registros << QStringList{"1180", "Domínguez, Rubén Darío", "K1180b", "1", "2", "5", "0", "0"};
+        const QString filas = Filas({"Personal", "Nombre", "Cadena", "Orden", "Col1", "Col2", "ServicioFuera", "Pareja"}, registros);
+        const QString estados = Filas({"Legajo", "Color", "Fecha", "Descripcion"}, {});
+        Sustituto disenio(QStringLiteral("frmGrillaPersonal_Design2(@Empresa, @FechaDesde, @FechaHasta)"),
+                          [filas, estados](Servidor::Contexto& c) {
+                              c.Ejecutar(QStringLiteral("SELECT 'Trabajo' AS EstadoPorDefecto"));
+                              c.Ejecutar(filas);
+                              c.Ejecutar(estados);
+                          });
+        Sustituto grilla(QStringLiteral("Personal_Diagrama_Grilla4(@Empresa, @FechaDesde, @FechaHasta)"),
+                         [filas, estados](Servidor::Contexto& c) {
+                             c.Ejecutar(filas);
+                             c.Ejecutar(estados);
+                         });
+        frmGrillaPersonal d;
+        Abrir(d, kLunes, kLunes.addDays(1));
+        QVERIFY(Usuario::Mostrar(&d));
+        GrillaDiagrama& g = *d.Grilla;
+        QVERIFY(g.MaxRows() > 120);
+        // A click on the first person's name, then the keys.
+        QVERIFY(Usuario::Clic(g.viewport(), g.RectanguloCelda(1, 1).center()));
+        const int antes = g.ActiveRow();
+        QVERIFY(Usuario::Teclear(teclas));
+        QCOMPARE(d.lblBusqueda->text(), teclas);
+        if (persona.isEmpty()) {
+            QCOMPARE(g.ActiveRow(), antes);
+        } else {
+            const int fila = g.ActiveRow();
+            QCOMPARE(g.Texto(4, fila), persona);
+            // Its first row, in sight.
+            QVERIFY(fila == 1 || g.Texto(4, fila - 1) != persona);
+            const QRect celda = g.RectanguloCelda(1, fila);
+            QVERIFY2(celda.top() >= 0 && celda.bottom() < g.viewport()->height(),
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(fila).arg(celda.top()).arg(celda.bottom())
+                                    .arg(g.viewport()->height())));
+        }
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QCOMPARE(d.lblBusqueda->text(), teclas.chopped(1));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QCOMPARE(d.lblBusqueda->text(), QString());
+        QVERIFY(d.isVisible());
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QTRY_VERIFY(!d.isVisible());
     }
 };
 

@@ -205,6 +205,59 @@ private Q_SLOTS:
         QVERIFY(!consultado.isEmpty());
     }
 
+    // The state lists that show each state's colour (the catalogue, the
+    // calendar's states, a template's states): the state the user clicks
+    // keeps its colour in sight, framed by the selection.
+    void elEstadoElegidoSeVeConSuColor_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("catálogo") << "catalogo";
+        QTest::newRow("calendario") << "calendario";
+        QTest::newRow("plantilla") << "plantilla";
+    }
+    void elEstadoElegidoSeVeConSuColor()
+    {
+        QFETCH(QString, lista);
+        Base c;
+        std::unique_ptr<Ventana> v;
+        vaSpread* g = nullptr;
+        if (lista == QLatin1String("catalogo")) {
+            auto w = std::make_unique<frmPersonalEstados>();
+            w->Cargar();
+            g = w->grdEstados;
+            v = std::move(w);
+        } else if (lista == QLatin1String("calendario")) {
+            const QDate hoy = RelojSistema::Hoy();
+            auto w = Calendario(hoy.month(), hoy.year());
+            g = w->grdEstados;
+            v = std::move(w);
+        } else {
+            auto w = std::make_unique<frmPlantillasEstadosABM>();
+            w->Empresa = QStringLiteral("ZOL");
+            w->PlantillaID = 11;
+            w->Codigo = QStringLiteral("FDS1");
+            w->Descripcion = QStringLiteral("Francos sábado y domingo");
+            w->TipoOperacion = 1;
+            w->Cargar();
+            g = w->grdEstados;
+            v = std::move(w);
+        }
+        QVERIFY(Usuario::Mostrar(v.get()));
+        const int fila = FilaEstado(g, QStringLiteral("FR"));
+        QVERIFY(fila > 1);
+        QVERIFY(Usuario::ClicCelda(g, 1, fila));
+        QCOMPARE(g->ActiveRow(), fila);
+        int colColor = 0;
+        for (int col = 1; col <= g->MaxCols(); ++col)
+            if (g->GetText(col, 0) == QLatin1String("Color") && !g->ColHidden(col))
+                colColor = col;
+        QVERIFY(colColor > 0);
+        const QColor color = g->Efectivo(colColor, fila).fondo;
+        QVERIFY(color.isValid() && color != QColor(Qt::white));
+        const QRect muestra = g->RectanguloCelda(colColor, fila);
+        QCOMPARE(g->grab(muestra).toImage().pixelColor(muestra.width() / 2, muestra.height() / 2), color);
+    }
+
     // Cancelling the colour dialog keeps the colour; white is refused; the code goes trimmed.
     void elEditorDeEstados()
     {
@@ -1024,6 +1077,46 @@ private Q_SLOTS:
                          n += QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6;
                      return n;
                  }());
+    }
+
+    // The template the user clicks keeps its days in sight: each day cell
+    // of its row is drawn in the colour the dialog gives it (a state's day
+    // and a day without state alike), the selection framing them.
+    void laPlantillaElegidaMuestraSusDias()
+    {
+        Base c;
+        const QDate hoy = RelojSistema::Hoy();
+        auto d = Calendario(hoy.month(), hoy.year());
+        QVERIFY(d->HayPlantillas);
+        int dia = 1;
+        while (QDate(hoy.year(), hoy.month(), dia).dayOfWeek() < 6)
+            ++dia;
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            QVERIFY(a);
+            visto = true;
+            vaSpread* t = a->grdPlantillas;
+            int fila = 0;
+            for (int n = 1; n <= t->MaxRows(); ++n)
+                if (t->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            QVERIFY(fila > 1);
+            QVERIFY(Usuario::ClicCelda(t, 3, fila));
+            QCOMPARE(t->ActiveRow(), fila);
+            const int conEstado = a->PrimeraColumnaDia + dia - 1;
+            const int sinEstado = dia > 1 ? conEstado - 1 : conEstado + 2;
+            QCOMPARE(t->GetText(conEstado, fila).trimmed(), QString("FR"));
+            QCOMPARE(t->GetText(sinEstado, fila).trimmed(), QString());
+            for (const int col : {conEstado, sinEstado}) {
+                const QRect muestra = t->RectanguloCelda(col, fila);
+                const QColor pintado = t->grab(muestra).toImage().pixelColor(muestra.width() / 2, muestra.height() / 2);
+                QCOMPARE(pintado, t->Efectivo(col, fila).fondo);
+            }
+            QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+        });
+        d->cmdPlantillasEstados->click();
+        QVERIFY(visto);
     }
 
     // A template applied over the whole staff, most of it ticked out of

@@ -204,6 +204,67 @@ private Q_SLOTS:
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
 
+    // Shifts generated from a template opened from the board show on the
+    // board when the templates list closes, the shift chosen before still
+    // chosen; no "Buscar" needed, also for days past the board's range
+    // (a week generated at the end of a month), which the range takes in.
+    void elTableroMuestraLasGuardiasGeneradas_data()
+    {
+        QTest::addColumn<int>("hasta");   // the board's range: from today to so many days on
+        QTest::newRow("dentro del rango") << 10;
+        QTest::newRow("más allá del rango") << 1;
+    }
+    void elTableroMuestraLasGuardiasGeneradas()
+    {
+        QFETCH(int, hasta);
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        frmGuardias v;
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Teclear(v.txtFechaDesde, hoy.toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Teclear(v.txtFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(v.griGuardias->MaxRows() > 0);
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, 1));
+        const QString elegida = v.griGuardias->GetText(frmGuardias::ColId, 1).trimmed();
+        const auto generadas = [&] {
+            int n = 0;
+            for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
+                n += v.griGuardias->GetText(frmGuardias::ColDescripcion, f).trimmed() == QLatin1String("Generada de prueba");
+            return n;
+        };
+        QCOMPARE(generadas(), 0);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGenerarGuardias"), [&](QWidget* w) {
+            auto* g = qobject_cast<frmGenerarGuardias*>(w);
+            QVERIFY(Usuario::Mostrar(g));
+            QVERIFY(Usuario::EscribirSobre(g->txtDescripcion, QStringLiteral("Generada de prueba")));
+            for (int i = 3; i <= 4; ++i)
+                QVERIFY(g->ssCalendario->AgregarSeleccion(hoy.addDays(i)));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(g->cmdAceptar));
+        });
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardias"), [&](QWidget* w) {
+            auto* p = qobject_cast<frmPlantillasGuardias*>(w);
+            QVERIFY(Usuario::Mostrar(p));
+            int fila = 0;
+            for (int f = 1; f <= p->griPlantillas->MaxRows(); ++f)
+                if (p->griPlantillas->GetText(frmPlantillasGuardias::ColAnulado, f).trimmed() == QLatin1String("0"))
+                    fila = fila ? fila : f;
+            QVERIFY(fila > 0);
+            QVERIFY(Usuario::ClicCelda(p->griPlantillas, frmPlantillasGuardias::ColDescripcion, fila));
+            QVERIFY(Usuario::Pulsar(p->cmdGenerarGuardias));
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Pulsar(p->cmdCancelar));
+        });
+        QVERIFY(Usuario::Pulsar(v.cmdPlantillasGuardias));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias WHERE Descripcion = 'Generada de prueba'"), 2);
+        QCOMPARE(generadas(), 2);
+        QCOMPARE(v.txtFechaDesde->Fecha(), hoy);
+        QCOMPARE(v.txtFechaHasta->Fecha(), hoy.addDays(std::max(hasta, 4)));
+        QCOMPARE(v.griGuardias->GetText(frmGuardias::ColId, v.griGuardias->ActiveRow()).trimmed(), elegida);
+    }
+
     // An annulment the server refuses, of a shift or of a template: one
     // message (the driver's own, or the list's for a refusing return value),
     // the row still active and the one chosen.

@@ -483,6 +483,48 @@ private Q_SLOTS:
         QCOMPARE(v->grdRecorrido->GetText(v->ColRol2, 3) == "ZOL" + legajo, !rechazados.contains(1));
     }
 
+    // Booked from a service of another day, for one person or a pair: the
+    // confirmation names the days booked, not the departure the window was
+    // opened on, and once stored one notice names the days stored.
+    void laConfirmacionYElAvisoNombranLosDiasReservados_data()
+    {
+        QTest::addColumn<bool>("pareja");
+        QTest::newRow("un conductor") << false;
+        QTest::newRow("una pareja") << true;
+    }
+    void laConfirmacionYElAvisoNombranLosDiasReservados()
+    {
+        QFETCH(bool, pareja);
+        Cliente c;
+        const QString id = Servicio(c, "1003", 1);
+        const QString legajo = Libre(c);
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        if (pareja) {
+            QVERIFY(Usuario::Pulsar(v->findChild<QPushButton*>("cmdTipoAsigPar")));
+            QVERIFY(v->grdConductores->MaxRows() > 0);
+            v->grdConductores->SetActiveCell(1, 1);
+        } else {
+            Elegir(v->grdConductores, legajo);
+        }
+        const QDate primero = Dia(c, 14), segundo = Dia(c, 16);
+        Picar(*v, {primero, segundo});
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdAsignar));
+        const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
+        QVERIFY(mostrados.size() >= 2);
+        const QString dias = primero.toString("dd/MM/yyyy") + ", " + segundo.toString("dd/MM/yyyy");
+        const QString confirmacion = mostrados[mostrados.size() - 2].texto;
+        QVERIFY2(confirmacion.contains("Salida: " + dias + "\r\n"), qPrintable(confirmacion));
+        QVERIFY2(!confirmacion.contains(v->FechaSalida), qPrintable(confirmacion));
+        QVERIFY2(mostrados.last().texto.startsWith("Se realizó la preasignación de estos días:\r\n" + primero.toString("dd/MM/yyyy")
+                                                   + "\r\n" + segundo.toString("dd/MM/yyyy")),
+                 qPrintable(mostrados.last().texto));
+        QCOMPARE(mostrados.last().icono, int(vb::vbInformation));
+        QVERIFY(v->Exito);
+    }
+
     // On the candidates' selected row the day states keep their colours
     // (the selection frames them); the rest of the row shows the selection.
     void laFilaElegidaDejaVerLosEstados()
@@ -519,7 +561,7 @@ private Q_SLOTS:
     // stages meet the new ones, the edge stage included, or one on the
     // whole trip; not one of stages beside them, not another role, and the
     // person's own is replaced without being listed. After the commit one
-    // box lists the days refused and the bookings replaced.
+    // box lists the days refused, the days stored and the bookings replaced.
     void unaReservaQueReemplazaOtras()
     {
         Cliente c;
@@ -578,7 +620,9 @@ private Q_SLOTS:
         QCOMPARE(textos.size(), 3);
         const QString aviso = textos.last();
         QVERIFY2(aviso.startsWith("No se realizó la preasignación de estos días:\r\n" + Dia(c, 16).toString("dd/MM/yyyy") +
-                                  ": El servicio no corre ese día\r\n\r\nSe reemplazaron estas preasignaciones pendientes:\r\n"),
+                                  ": El servicio no corre ese día\r\n\r\nSe realizó la preasignación de estos días:\r\n" +
+                                  Dia(c, 14).toString("dd/MM/yyyy") + "\r\n" + Dia(c, 15).toString("dd/MM/yyyy") +
+                                  "\r\n\r\nSe reemplazaron estas preasignaciones pendientes:\r\n"),
                  qPrintable(aviso));
         QVERIFY2(aviso.contains(lineaB) && aviso.contains(lineaD) && !aviso.contains(": " + cc + " - "), qPrintable(aviso));
         QVERIFY(v->Exito);
@@ -644,7 +688,8 @@ private Q_SLOTS:
         const QStringList textos = Pruebas::TextosMostrados();
         QCOMPARE(textos.size(), 2);
         QVERIFY2(textos.first().startsWith("Por favor, confirme su selección"), qPrintable(textos.first()));
-        QVERIFY2(textos.last().startsWith("Se reemplazaron estas preasignaciones pendientes:\r\n" + Salida(c, id14) +
+        QVERIFY2(textos.last().startsWith("Se realizó la preasignación de estos días:\r\n" + Dia(c, 14).toString("dd/MM/yyyy") +
+                                          "\r\n\r\nSe reemplazaron estas preasignaciones pendientes:\r\n" + Salida(c, id14) +
                                           " Conductor 1: " + b + " - "),
                  qPrintable(textos.last()));
         QCOMPARE(Preasignados(c, id14), QStringList({"C1 " + b + " 4-4 02", "C1 " + a + " 1-8 00"}));
@@ -743,7 +788,7 @@ private Q_SLOTS:
         v->resize(1366, 740);
         QVERIFY(Usuario::Mostrar(v.get()));
         if (pareja)
-            QVERIFY(Usuario::Pulsar(v->cmdTipoAsigPar));
+            QVERIFY(Usuario::Pulsar(v->findChild<QPushButton*>("cmdTipoAsigPar")));
         vaSpread* g = v->grdConductores;
         const int fila = Fila(g, "Legajo", personas.first());
         QVERIFY2(fila > 0, qPrintable(personas.first()));

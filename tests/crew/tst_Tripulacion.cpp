@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "SesionTripulacion.h"
+#include "TextosCortados.h"
 #include "crew/Personal.h"
 #include "crew/frmChoferesAsignar2.h"
 #include "crew/frmChoferesParejas.h"
@@ -274,6 +276,46 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::FueraDelArea(*d), QString());
         for (QPushButton* b : {d->cmdAsignar, d->cmdQuitarAsignacion, d->cmdVolver})
             QVERIFY(d->rect().contains(QRect(b->mapTo(d.get(), QPoint()), b->size())));
+    }
+
+    // The stages read their crew whole, the service's and its return's,
+    // while the candidates beside them scroll; the window still fits.
+    void lasEtapasMuestranEnteraASuTripulacion_data() { laVentanaCabeEnLaPantalla_data(); }
+    void lasEtapasMuestranEnteraASuTripulacion()
+    {
+        QFETCH(bool, par);
+        Cliente c;
+        const QString ida = c.Valor(ConsultaIda());
+        const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + ida);
+        // Three people of long names on the first stage of each leg.
+        const QStringList legajos =
+            c.Valor(QStringLiteral("SELECT group_concat(Legajo) FROM (SELECT Legajo FROM Personal WHERE Empresa = 'ZOL' "
+                                   "ORDER BY Legajo LIMIT 3)")).split(u',');
+        QCOMPARE(legajos.size(), 3);
+        const QStringList apellidos{"Carrizo", "Giménez", "Fernández"};
+        for (int i = 0; i < 3; ++i) {
+            c.Sql(QStringLiteral("UPDATE Personal SET Apellido = '%1', Nombres = 'Eduardo' WHERE Legajo = %2")
+                      .arg(apellidos[i], legajos[i]));
+            for (const QString& id : {ida, vuelta})
+                c.Sql(QStringLiteral("INSERT OR REPLACE INTO ServiciosTramosPersonal (ServicioId, Orden, Rol, Empresa, Legajo) "
+                                     "SELECT %1, min(Orden), '%2', 'ZOL', %3 FROM ServiciosTramos WHERE ServicioId = %1")
+                          .arg(id, QStringList{"C1", "C2", "AZ"}[i], legajos[i]));
+        }
+        auto d = Abrir(c, ida, par);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QCOMPARE(Pruebas::FueraDelArea(*d), QString());
+        QList<vaSpread*> etapas{d->grdRecorrido};
+        if (par)
+            etapas << d->grdRecorridoVinculado;
+        for (vaSpread* g : etapas) {
+            const QStringList pintados = TextosCortados::PintadosAlRecorrer(g);
+            for (int i = 0; i < 3; ++i) {
+                const QString datos = legajos[i] + u' ' + apellidos[i] + QStringLiteral(", Eduardo");
+                QVERIFY2(pintados.contains(datos), qPrintable(pintados.join('|')));
+            }
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(g).join(" | "), QString());
+            QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        }
     }
 
     void elMesEsElDeLaSalida_data()

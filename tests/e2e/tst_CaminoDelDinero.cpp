@@ -87,6 +87,104 @@ class PruebaCaminoDelDinero : public QObject {
 private Q_SLOTS:
     void init() { Pruebas::LimpiarGanchos(); }
 
+    // A paid voucher with 3,000.00 to account for, settled at the Retiro counter as typed into its items: the
+    // cash the driver hands back enters the agency's cash, what the items exceed the pending amount by leaves
+    // it, each as a movement of the settlement's own batch that its message names; the hub lists them and the
+    // clerk's cash-box closing counts them. Receipts alone move no cash.
+    void laRendicionMueveLaCaja_data()
+    {
+        QTest::addColumn<QString>("efectivo");     // the cash item, empty for none
+        QTest::addColumn<QString>("comprobante");  // the receipt item of tolls
+        QTest::addColumn<QString>("egreso");       // what leaves the cash, empty for nothing
+        QTest::newRow("efectivo y un comprobante") << "300" << "500" << "";
+        QTest::newRow("solo un comprobante") << "" << "500" << "";
+        QTest::newRow("con excedente") << "1000" << "2500.5" << "500.50";
+    }
+    void laRendicionMueveLaCaja()
+    {
+        namespace I = tst_CaminoDelDineroInterno;
+        using R = frmRendicionDeReintegrosMultiple;
+        QFETCH(QString, efectivo);
+        QFETCH(QString, comprobante);
+        QFETCH(QString, egreso);
+        ValesDePrueba b;
+        const QDate hoy = RelojSistema::Hoy();
+        const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'P' "
+                                                 "AND ARendir - Rendido = 3000 ORDER BY Numero LIMIT 1"));
+        QVERIFY2(!n.isEmpty(), "the demo has no paid voucher of ZOL with 3,000.00 to settle");
+        const QString movimientos = QStringLiteral("SELECT count(*) FROM Agencias_CtaCte");
+        const int antes = b.Cuenta(movimientos);
+        const VentanasDeCaja::Totales caja = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        const Importe entra = Importe::LeerO(efectivo), sale = Importe::LeerO(egreso);
+        const Importe total = entra + Importe::LeerO(comprobante);
+
+        auto r = std::make_unique<R>();
+        r->Empresa = QStringLiteral("ZOL");
+        r->Reintegro = n;
+        r->FijarPendiente(QStringLiteral("3000"));
+        r->ObjetoCrystal = &b.reporte;
+        QVERIFY(r->Cargar());
+        QVERIFY(Usuario::Mostrar(r.get()));
+        vaSpread* g = r->grdRendiciones;
+        int fila = 1;
+        if (!efectivo.isEmpty()) {
+            QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, fila, efectivo, QKeySequence(Qt::Key_Tab)));
+            QVERIFY(Usuario::Pulsar(r->cmdAgregarItem));
+            fila = 2;
+        }
+        QVERIFY(Usuario::EscribirEnCelda(g, R::ColTipo, fila, QStringLiteral("COMP"), QKeySequence(Qt::Key_Tab)));
+        QVERIFY(Usuario::EscribirEnCelda(g, R::ColComprobante, fila, QStringLiteral("PE")));
+        QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, fila, comprobante, QKeySequence(Qt::Key_Tab)));
+        QVERIFY(Usuario::EscribirEnCelda(g, R::ColComentario, fila, QStringLiteral("Peajes"), QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(r->fpTotal->Monto(), total);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(r->cmdAceptar));
+        QVERIFY(r->CabeceraId.toInt() > 0);
+
+        // The movements of the batch, read from the table.
+        const auto movimiento = [&](const char* tipo) {
+            return b.Valor(QStringLiteral("SELECT MovimientoId || ' ' || Agencia || ' ' || printf('%.2f', Importe) || ' ' || FormaPago "
+                                          "|| ' ' || Usuario FROM Agencias_CtaCte WHERE Empresa = 'ZOL' AND Tipo = '%1' AND Comentario "
+                                          "LIKE '%reintegro %2'").arg(QLatin1String(tipo), n));
+        };
+        const QString devuelto = movimiento("RDE"), excedente = movimiento("REX");
+        QCOMPARE(b.Cuenta(movimientos), antes + int(!entra.EsCero()) + int(!sale.EsCero()));
+        QCOMPARE(devuelto.section(u' ', 1), entra.EsCero() ? QString() : "RET001 " + entra.Mostrado(2, false) + " EFEC SUPERV");
+        QCOMPARE(excedente.section(u' ', 1), sale.EsCero() ? QString() : "RET001 " + sale.Mostrado(2, false) + " EFEC SUPERV");
+        QString mensaje = "Se rindió el reintegro " + n + " por " + total.Mostrado() + ".";
+        if (!entra.EsCero())
+            mensaje += " El efectivo devuelto, " + entra.Mostrado() + ", entró en la caja de la agencia RET001 - Tráfico Retiro "
+                       "(movimiento de caja " + devuelto.section(u' ', 0, 0) + ").";
+        if (!sale.EsCero())
+            mensaje += " El excedente, " + sale.Mostrado() + ", salió de la caja de la agencia RET001 - Tráfico Retiro "
+                       "(movimiento de caja " + excedente.section(u' ', 0, 0) + ").";
+        QCOMPARE(Pruebas::TextosMostrados().filter(QStringLiteral("Se rindió")), QStringList{mensaje});
+
+        // The hub lists them, the closing counts them.
+        {
+            frmTraficoCaja h;
+            QVERIFY(Usuario::Mostrar(&h));
+            QVERIFY(I::Fechas(h.fpFechaDesde, h.fpFechaHasta, hoy, hoy));
+            QVERIFY(Usuario::Pulsar(h.cmdAgenciaBuscar));
+            for (const auto& [codigo, numero, columna, monto] :
+                 {std::tuple{"RDE", devuelto.section(u' ', 0, 0), "Haber", entra},
+                  std::tuple{"REX", excedente.section(u' ', 0, 0), "Debe", sale}}) {
+                const int f = numero.isEmpty() ? 0 : I::FilaCon(h.grdCaja, "Orden", numero);
+                QCOMPARE(f > 0, !monto.EsCero());
+                if (f > 0) {
+                    QCOMPARE(I::Mostrado(h.grdCaja, "Codigo", f), QLatin1String(codigo));
+                    QCOMPARE(I::Mostrado(h.grdCaja, columna, f), monto.Mostrado());
+                }
+            }
+        }
+        const VentanasDeCaja::Totales despues = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(despues.leidos);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("RDE")) - caja.Tipo(QStringLiteral("EFEC"), QStringLiteral("RDE")), entra);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("REX")) - caja.Tipo(QStringLiteral("EFEC"), QStringLiteral("REX")), -sale);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")) - caja.Forma(QStringLiteral("EFEC")), entra - sale);
+    }
+
     void unValeDeLaAsignacionAlCierreDeVuelta()
     {
         namespace I = tst_CaminoDelDineroInterno;
@@ -100,6 +198,13 @@ private Q_SLOTS:
             "                  AND t.Legajo NOT IN (Chofer1, Chofer2, Azafata))"
             " ORDER BY Fecha LIMIT 1"));
         QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with its whole crew and a voucher template");
+        // Its trip is back before it is closed: the service moved to arrive two hours ago.
+        const QString horas = b.Valor(QStringLiteral("SELECT CAST((julianday(Llegada) - julianday(getdate())) * 24 AS INT) + 2 "
+                                                     "FROM Servicios WHERE ServicioId = ") + id);
+        QCOMPARE(b.servidor.EjecutarSql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '-%1 hours'), "
+                                                       "Llegada = datetime(Llegada, '-%1 hours') WHERE ServicioId = %2")
+                                            .arg(horas, id)),
+                 QString());
         const auto campo = [&](const char* c) { return b.Valor(QStringLiteral("SELECT %1 FROM Servicios WHERE ServicioId = %2").arg(QLatin1String(c), id)); };
         const QString legajo = campo("Chofer1");
         const Importe saldoAntes = Importe::LeerO(b.Valor(QStringLiteral(

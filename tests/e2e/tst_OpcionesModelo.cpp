@@ -8,6 +8,7 @@
 
 #include "../planning/PlanificacionDePrueba.h"
 #include "Usuario.h"
+#include "platform/fpDoubleSingle.h"
 #include "ui/Ventana.h"
 
 namespace {
@@ -115,6 +116,35 @@ private Q_SLOTS:
         // The header dialog stays loaded for the save; the board unloads it after the editor.
         if (Ventana* cabecera = Ventana::InstanciaViva("frmModelosPasajeroIntCab"))
             cabecera->Descargar();
+    }
+
+    // The agreed hours and kilometres stay in sight beside their captions
+    // while a dialog the editor opens is on screen over it: each value is
+    // drawn where the dialog does not cover it.
+    void loPactadoSeVeConUnDialogoEncima()
+    {
+        namespace I = tst_OpcionesModeloInterno;
+        PlanificacionDePrueba p;
+        auto e = I::Mostrado(p, "ZOL", "2001");
+        QVERIFY(e);
+        QVERIFY(!e->HorasPactadas->text().trimmed().isEmpty() && !e->KmsPactados->text().trimmed().isEmpty());
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosTopeReservas", [&](QWidget* w) {
+            visto = true;
+            QVERIFY(w->isVisible());
+            const QRect dialogo = w->frameGeometry();
+            for (QLineEdit* campo : {static_cast<QLineEdit*>(e->HorasPactadas), static_cast<QLineEdit*>(e->KmsPactados)}) {
+                QVERIFY(campo->isVisible());
+                // The value is drawn at the field's right end.
+                const QRect adentro = campo->contentsRect();
+                const int ancho = campo->fontMetrics().horizontalAdvance(campo->text());
+                const QRect valor(campo->mapToGlobal(QPoint(adentro.right() - ancho, adentro.top())), QSize(ancho, adentro.height()));
+                QVERIFY2(!dialogo.intersects(valor), qPrintable(campo->objectName() + " " + campo->text()));
+            }
+            w->hide();
+        });
+        QVERIFY(I::Pulsar(e->cmdTopeReservas));
+        QVERIFY(visto);
     }
 
     // The cap of a saved model: the model's code, time and seat map's code, loaded by its Design.

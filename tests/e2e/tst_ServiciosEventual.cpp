@@ -3,6 +3,7 @@
 // on the shown window: stops clicked, hours and days typed into the route,
 // the buttons pressed with the mouse.
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "Usuario.h"
 
 #include <QComboBox>
@@ -112,6 +113,18 @@ private Q_SLOTS:
         QCOMPARE(e.FilaDisponible(e.Parada("ZAR")), -1);
         QVERIFY(e.FilaDisponible(e.Parada("MDZ")) > 0);
         QVERIFY(!e.v->cmdAgregarDia->isHidden());
+    }
+
+    // The route reads its stops and dates whole (the grid scrolls sideways
+    // for its other columns), as does the list of stops to add.
+    void laRutaSeLeeEntera()
+    {
+        Eventual e;
+        const QStringList pintados = TextosCortados::PintadosAlRecorrer(e.Ruta());
+        for (const QString& texto : {QStringLiteral("Retiro - Terminal de Ómnibus"), e.salida.toString("dd/MM/yyyy")})
+            QVERIFY2(pintados.contains(texto), qPrintable(pintados.join('|')));
+        for (vaSpread* g : {e.Ruta(), e.Disponibles()})
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(g).join(" | "), QString());
     }
 
     void insertaLasElegidasEnSuOrden()
@@ -314,6 +327,10 @@ private Q_SLOTS:
         const QString codigo = "E003";
         QCOMPARE(e.Servicios(codigo), e.salida.toString("dd/MM HH:mm") + " " + (caso == "c" ? "199" : creado) + " EV");
         QVERIFY(Mensajes().contains("El servicio se generó con el codigo: E003"));
+        // A service made is good news: the information icon, not the error's.
+        for (const Plataforma::MensajeMostrado& m : Plataforma::GanchoMensajes::Mostrados())
+            if (m.texto.startsWith("El servicio se generó"))
+                QCOMPARE(m.icono, int(vb::vbInformation));
         QCOMPARE(e.v->lblServicioN->text(), codigo);
         QVERIFY(e.v->cmdVolver->isVisibleTo(e.v) && !e.v->cmdAceptar->isVisibleTo(e.v));
     }

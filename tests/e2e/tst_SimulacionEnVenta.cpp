@@ -124,12 +124,14 @@ private Q_SLOTS:
 
         QStringList nuevos, repetidos;
         bool exito = false;
+        QDateTime simulada;
         Plataforma::GanchoModal::Guionar("frmServiciosSimulacion", [&](QWidget* w) {
             auto* sim = qobject_cast<frmServiciosSimulacion*>(w);
             QVERIFY(Usuario::Mostrar(sim));
             QCOMPARE(sim->C_FecIni->Fecha(), hoy);
             QVERIFY(Usuario::EscribirSobre(sim->C_FecFin, hasta.toString("dd/MM/yyyy")));
             QVERIFY(Usuario::Tab());
+            simulada = RelojSistema::Ahora();
             QVERIFY(Usuario::Pulsar(sim->Command3D1));
             for (int f = 1; f <= sim->GR_SimSer->MaxRows(); ++f) {
                 auto celda = [&](const char* columna) {
@@ -146,9 +148,11 @@ private Q_SLOTS:
         });
         QVERIFY(Usuario::Pulsar(tablero.B_PonVta));
         QCOMPARE(repetidos, QStringList());
-        // The days its saved calendar marks (the holidays of the week left unmarked).
+        // The days its saved calendar marks (the holidays of the week left
+        // unmarked), today only when its 10:30 was still to come.
         QStringList dias;
-        for (QDate d = hoy; d <= hasta; d = d.addDays(1))
+        const QDate primero = simulada < QDateTime(hoy, QTime(10, 30)) ? hoy : hoy.addDays(1);
+        for (QDate d = primero; d <= hasta; d = d.addDays(1))
             if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = 'RPA' AND Modelo = '6009' "
                                        "AND Anio = %3").arg(d.month(), 2, 10, QChar('0')).arg(d.day()).arg(d.year()))
                 == "1")

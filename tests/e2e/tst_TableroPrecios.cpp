@@ -168,6 +168,41 @@ private Q_SLOTS:
         // The special fare table it carries and its promotion of the earlier format.
         QCOMPARE(filas, 2);
     }
+
+    // A service that an active promotion template covers, and no other promotion, shows promoted on the board,
+    // and "Promociones" lists the template.
+    void unServicioDeUnaPlantillaActivaSeVePromocionado()
+    {
+        SesionOperaciones s;
+        const QString id =
+            s.Valor("SELECT s.ServicioId FROM Servicios s JOIN PromocionesPlantillasServicios ps ON ps.ServicioId = s.ServicioId "
+                    "JOIN PromocionesPlantillas p ON p.Empresa = ps.Empresa AND p.Numero = ps.Numero AND p.Estado = 'A' "
+                    "WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Promocion = '' AND s.Fecha >= datetime(" + Pruebas::HoySql(1) +
+                    ") AND NOT EXISTS (SELECT 1 FROM ServiciosTarifariosEspeciales x WHERE x.ServicioId = s.ServicioId) "
+                    "ORDER BY s.Fecha, s.Servicio LIMIT 1");
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service from tomorrow that only an active template promotes");
+        const QString plantilla =
+            s.Valor("SELECT p.Nombre FROM PromocionesPlantillasServicios ps JOIN PromocionesPlantillas p ON p.Empresa = ps.Empresa "
+                    "AND p.Numero = ps.Numero WHERE ps.ServicioId = " + id);
+        const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
+        auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
+        BuscarServicioTablero(*t, codigo, dia);
+        QVERIFY(EnfocarServicio(*t, codigo));
+        QCOMPARE(t->dxDBGrid1->ValorEnfocado("Prom.").value_or(QString()), QStringLiteral("1"));
+        QStringList nombres;
+        Plataforma::GanchoModal::Guionar("frmPromociones", [&](QWidget* w) {
+            auto* v = qobject_cast<frmPromociones*>(w);
+            QVERIFY(v);
+            QVERIFY(Usuario::Mostrar(v));
+            for (int f = 1; f <= v->grdPromociones->MaxRows(); ++f)
+                nombres << v->grdPromociones->GetText(2, f).trimmed();
+            QVERIFY(Usuario::Pulsar(v->cmdVolver));
+        });
+        QVERIFY(ClicEnlaceTablero(*t, QStringLiteral("dxPromociones")));
+        QCOMPARE(nombres, QStringList{"Plantilla: " + plantilla});
+    }
 };
 
 ZOLM_PRUEBA(PruebaTableroPrecios)

@@ -4,7 +4,8 @@
 // window manager's close box, or by Escape where it has "Volver", "Cancelar"
 // or "Cerrar", writes nothing to the server, and right after the load asks
 // nothing (nothing was changed); no label shows a literal "&", no check box
-// shows a third state, and Delete on a list changes none of its rows.
+// shows a third state, no list waiting for a search shows bare lettered
+// columns, and Delete on a list changes none of its rows.
 // Shown modally over the main window as the program shows it, every way a
 // user ends it (its close box, Escape and its cancel button, Alt+F4, and
 // minimized and restored first) ends its show and gives the main window back
@@ -13,6 +14,7 @@
 // loads with what its callers set (VentanasDelRegistro).
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -139,6 +141,27 @@ QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QB
     return tablas.join(QStringLiteral(", "));
 }
 
+// The lists waiting for their first search that show bare lettered
+// columns: no row, headers in sight, and no column in sight has a title.
+QStringList ConColumnasConLetras(const QWidget* ventana)
+{
+    QStringList grillas;
+    for (const vaSpread* g : ventana->findChildren<vaSpread*>()) {
+        if (!g->isVisibleTo(ventana) || g->MaxRows() > 0 || !g->horizontalHeader()->isVisibleTo(ventana))
+            continue;
+        int enVista = 0, conTitulo = 0;
+        for (int c = 1; c <= g->MaxCols(); ++c) {
+            if (g->ColHidden(c))
+                continue;
+            ++enVista;
+            conTitulo += !g->GetText(c, 0).trimmed().isEmpty();
+        }
+        if (enVista > 0 && conTitulo == 0)
+            grillas << g->objectName() + QStringLiteral(" (%1 columnas)").arg(enVista);
+    }
+    return grillas;
+}
+
 // A grid's first column in sight (0 when none) and its rows shown.
 int PrimeraColumnaVisible(const vaSpread* g)
 {
@@ -220,6 +243,8 @@ private Q_SLOTS:
             if (c->isTristate() || c->checkState() == Qt::PartiallyChecked)
                 tresEstados << c->objectName();
         QCOMPARE(tresEstados.join(u' '), QString());
+        // Its lists waiting for a search show no lettered columns.
+        QCOMPARE(tst_VentanasEnPantallaInterno::ConColumnasConLetras(v.get()).join(QStringLiteral(", ")), QString());
         // Delete, a key a list does not use, leaves its rows as they were and
         // stores nothing (a question it asks is answered "No").
         const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();

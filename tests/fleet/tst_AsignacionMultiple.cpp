@@ -454,6 +454,50 @@ private Q_SLOTS:
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
     }
 
+    // The "Mensajes" frame that the first mark shows has its room from the
+    // start, on either page: the commands under the pointer stay where they are.
+    void losBotonesNoSeMuevenConLosMensajes()
+    {
+        Flota::Cliente c;
+        Par par;
+        QVERIFY(!par.ElegirUnidadLibre(c).isEmpty());
+        const auto lugares = [](std::initializer_list<QPushButton*> botones) {
+            QList<QPoint> l;
+            for (QPushButton* b : botones)
+                l << b->mapToGlobal(QPoint());
+            return l;
+        };
+        QList<QPoint> primera;
+        bool segunda = false;
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
+            frmMicrosSeleccionarServicios* s = Servicios();
+            BuscarServicios(s, c);
+            QVERIFY(s->grdServicios->MaxRows() >= 1);
+            QVERIFY(!s->fraMensajes->isVisible());
+            const QList<QPoint> antes = lugares({s->cmdAtras, s->cmdGuardar, s->cmdVerPlano, s->cmdCancelar});
+            s->grdServicios->SetFilaSeleccionada(1, true);
+            QVERIFY(Usuario::Pulsar(s->cmdAsignar[0]));
+            QVERIFY(s->fraMensajes->isVisible());
+            QCOMPARE(lugares({s->cmdAtras, s->cmdGuardar, s->cmdVerPlano, s->cmdCancelar}), antes);
+            segunda = true;
+            QVERIFY(Usuario::Pulsar(s->cmdAtras));
+        });
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&par.w));
+            QVERIFY(!par.w.fraMensajes->isVisible());
+            primera = lugares({par.w.cmdSiguiente, par.w.cmdVerPlano, par.w.cmdCancelar});
+            QVERIFY(Usuario::Pulsar(par.w.cmdSiguiente));
+            // Back from the services with a mark unsaved: the frame shows its sentence in its room.
+            QVERIFY(par.w.fraMensajes->isVisible());
+            QCOMPARE(lugares({par.w.cmdSiguiente, par.w.cmdVerPlano, par.w.cmdCancelar}), primera);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            par.w.cmdCancelar->click();
+        });
+        Plataforma::MostrarModal(&par.w);
+        QVERIFY(segunda);
+        QVERIFY(!primera.isEmpty());
+    }
+
     // Escape is "Cerrar" on either page, nothing marked (no question); on the
     // services page with its filters' panel shown it closes the panel alone.
     void escapeEsCerrarEnAmbasPaginas_data()

@@ -130,6 +130,44 @@ private Q_SLOTS:
         QCOMPARE(r.Internos(), Numeros(c, "e.Disponible = 1"));
     }
 
+    // The bus-number box's own leave rule runs before the search, whether the
+    // user leaves it for "Buscar/Refrescar" with the mouse or by its letter: a
+    // number of no bus is cleared and the ticked option searches, a bus's
+    // number searches that bus alone.
+    void elCuadroDelInternoSeRevisaAntesDeBuscar_data()
+    {
+        QTest::addColumn<bool>("porLetra");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("esperados");
+        QTest::addColumn<int>("filtro");
+        for (const bool porLetra : {false, true}) {
+            const char* como = porLetra ? "Alt+B" : "clic";
+            QTest::addRow("ningún interno, %s", como) << porLetra << "abc"
+                                                      << "e.Disponible = 1" << 2;
+            QTest::addRow("un interno, %s", como) << porLetra << "1011"
+                                                  << "i.Interno = 1011" << 0;
+        }
+    }
+    void elCuadroDelInternoSeRevisaAntesDeBuscar()
+    {
+        QFETCH(bool, porLetra);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, esperados);
+        QFETCH(int, filtro);
+        Flota::Cliente c;
+        Registro r(false);
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::Pulsar(r.w.B_Todo[2]));
+        QVERIFY(Usuario::Escribir(r.w.Co_IntNro, tecleado));
+        QVERIFY(porLetra ? Usuario::PulsarConLetra(r.w.B_Buscar) : Usuario::Pulsar(r.w.B_Buscar));
+        QCOMPARE(r.Internos(), Numeros(c, esperados));
+        QCOMPARE(r.w.OpcionFiltro, filtro);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(r.w.B_Todo[i]->isChecked(), i == filtro);
+        QCOMPARE(r.w.Co_IntNro->currentText().trimmed(), filtro == 0 ? tecleado : QString());
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
     void lasFilasConAlarmaVanEnCianDeLadoALado()
     {
         Flota::Cliente c;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "OdbcGrabador.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
@@ -43,6 +44,8 @@ struct VinculosDePrueba {
         app.Legajo = QStringLiteral("1001");
         app.Agencia = QStringLiteral("RET001");
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
     }
     ~VinculosDePrueba() { NEEDED1::Aplicacion = nullptr; }

@@ -115,6 +115,42 @@ private Q_SLOTS:
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
+    // A service on the way back is offered as the return by its state: an
+    // active or inactive one is, a deleted one and an empty positioning run
+    // are not.
+    void laVueltaSeOfreceSegunSuEstado_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("ofrecido");
+        QTest::newRow("activo") << "AC" << true;
+        QTest::newRow("inactivo") << "IN" << true;
+        QTest::newRow("eliminado") << "SE" << false;
+        QTest::newRow("vacío de línea") << "VL" << false;
+    }
+    void laVueltaSeOfreceSegunSuEstado()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(QString, estado);
+        QFETCH(bool, ofrecido);
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v);
+        QVERIFY(ida.id > 0);
+        QString candidato;
+        {
+            auto w = I::Abrir(v, ida);
+            QVERIFY(w->grdServicios->MaxRows() > 0);
+            candidato = I::Celda(w->grdServicios, "Servicio", 1).trimmed() + " " + I::Celda(w->grdServicios, "Fecha", 1);
+        }
+        v.Sql("UPDATE Servicios SET Estado = '" + estado + "' WHERE Empresa = 'ZOL' AND Servicio = '" + candidato.section(' ', 0, 0)
+              + "' AND strftime('%d/%m/%Y %H:%M', Fecha) = '" + candidato.section(' ', 1) + "'");
+        auto w = I::Abrir(v, ida);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QStringList ofrecidos;
+        for (int f = 1; f <= w->grdServicios->MaxRows(); ++f)
+            ofrecidos << I::Celda(w->grdServicios, "Servicio", f).trimmed() + " " + I::Celda(w->grdServicios, "Fecha", f);
+        QCOMPARE(ofrecidos.contains(candidato), ofrecido);
+    }
+
     // On screen the outbound's first and last stop are read whole, with the
     // demo's longest stop names.
     void laIdaSeLeeEntera()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Caja.h"
@@ -692,6 +693,37 @@ private Q_SLOTS:
         m.ImprimirMovimientos();
         QCOMPARE(parametros.mid(0, 2), QStringList({"ZOL", "RET001"}));
         QCOMPARE(parametros.at(4), QStringLiteral("TARJ"));
+    }
+
+    // A list wider than the window keeps the movement's number in sight
+    // while it scrolls to the amount.
+    void elNumeroQuedaALaVistaHastaElImporte()
+    {
+        Caja::Base b;
+        b.Sql(QStringLiteral("UPDATE Agencias_CtaCte SET Comentario = 'Rendición de la boletería de la terminal por el turno de la "
+                             "tarde, con los comprobantes de las ventas con tarjeta y el efectivo del cierre' "
+                             "WHERE Empresa = 'ZOL' AND Agencia = 'RET001'"));
+        frmCajaMovimientos m;
+        m.Agencia = QStringLiteral("RET001");
+        m.Empresa = QStringLiteral("ZOL");
+        QVERIFY(Usuario::Mostrar(&m));
+        QVERIFY(Usuario::Pulsar(m.chkTiposMovTodos));
+        QVERIFY(Usuario::Pulsar(m.chkFormasPagoTodas));
+        QVERIFY(Usuario::Pulsar(m.cmdBuscar));
+        vaSpread* g = m.grdMovimientos;
+        QVERIFY(g->MaxRows() > 0);
+        QVERIFY(g->horizontalScrollBar()->maximum() > 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (const char* nombre : {"Orden", "Importe"}) {
+            QString columna = QLatin1String(nombre);
+            const int c = FuncionesVarias::GrillaBuscarColumna(g, columna);
+            QVERIFY(c > 0);
+            int x = 0, y = 0, ancho = 0, alto = 0;
+            QVERIFY(g->GetCellPos(c, 1, &x, &y, &ancho, &alto));
+            QVERIFY2(x >= g->viewport()->geometry().left() && x + ancho - 1 <= g->viewport()->geometry().right(),
+                     qPrintable(QStringLiteral("%1 at %2..%3").arg(nombre).arg(x).arg(x + ancho - 1)));
+        }
     }
 };
 ZOLM_PRUEBA(PruebaCajaMovimientos)

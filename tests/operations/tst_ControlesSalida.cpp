@@ -14,10 +14,13 @@
 #include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
@@ -83,6 +86,12 @@ class PruebaControlesSalida : public QObject {
         QVERIFY(Usuario::Mostrar(&b));
         QVERIFY(TeclearRango(b, 0, 1));
         QVERIFY(Usuario::Pulsar(b.cmdBuscar));
+    }
+
+    // The departure (column 1) of a row; empty for no row.
+    static QString Id(const vaSpread* g, int fila)
+    {
+        return fila > 0 && fila <= g->MaxRows() ? g->GetText(1, fila).trimmed() : QString();
     }
 
     static int Fila(const vaSpread* g, int col, const QString& valor)
@@ -164,11 +173,7 @@ class PruebaControlesSalida : public QObject {
     }
 
     // The clerk: the gatehouse right, not the special one.
-    static void ComoDespachante(Base& b)
-    {
-        b.app.Legajo = QStringLiteral("1003");
-        b.app.Usuario = QStringLiteral("DESPACH");
-    }
+    static void ComoDespachante(Base& b) { b.Ingresar(QStringLiteral("DESPACH")); }
 
     // The departure's checks and alcohol test as a row of a table sets them:
     // the workshop and cleaning confirmed or not (supplies always), the form
@@ -205,6 +210,24 @@ class PruebaControlesSalida : public QObject {
     {
         return b.Valor(QStringLiteral("SELECT Confirmado || '|' || UsuarioConfirmacion || '|' || Excepcion FROM "
                                       "Servicios_ControlesdeSalida WHERE Area = 'PO' AND ServicioId = ") + id);
+    }
+
+    // Three departures of today or tomorrow at RET001 with drivers and a
+    // gatehouse check, first in the gatehouse list in this order (their
+    // suggested times put at the start of today), without alcohol forms.
+    static QStringList PrimerasDePorteria(Base& b)
+    {
+        const QStringList ids = b.Valor(QString(
+            "SELECT group_concat(ServicioId) FROM (SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' "
+            "AND v.Conductores > 0 AND v.PO_Id <> 0 AND v.Fecha BETWEEN " + Pruebas::AhoraSql(0, 1) + " AND datetime(" + Pruebas::HoySql(2) + ") "
+            "ORDER BY v.Fecha LIMIT 3)")).split(u',', Qt::SkipEmptyParts);
+        for (int i = 0; i < ids.size(); ++i) {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = 0, UsuarioConfirmacion = '', FechaSugerida = "
+                                 "datetime(%1, '+%2 minutes') WHERE Area = 'PO' AND ServicioId = %3")
+                      .arg(Pruebas::HoySql(), QString::number(i + 1), ids.at(i)));
+            b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + ids.at(i));
+        }
+        return ids;
     }
 
 private slots:
@@ -266,6 +289,16 @@ private slots:
         QVERIFY(fila > 0);
         QCOMPARE(t.grd->GetText(8, fila), QString());
         QCOMPARE(t.grd->GetText(24, fila), QStringLiteral("0"));
+        // Scrolled to the gatehouse at its far right, the board still shows whose departures they are.
+        QVERIFY(t.grd->horizontalScrollBar()->maximum() > 0);
+        t.grd->horizontalScrollBar()->setValue(t.grd->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (int col : {frmControlesSalida::kColEmpresa, frmControlesSalida::kColServicio, frmControlesSalida::kColPorteria}) {
+            int x = 0, y = 0, ancho = 0, alto = 0;
+            QVERIFY(t.grd->GetCellPos(col, 1, &x, &y, &ancho, &alto));
+            QVERIFY2(x >= t.grd->viewport()->geometry().left() && x + ancho - 1 <= t.grd->viewport()->geometry().right(),
+                     qPrintable(QStringLiteral("column %1 at %2..%3").arg(col).arg(x).arg(x + ancho - 1)));
+        }
     }
 
 
@@ -863,6 +896,79 @@ private slots:
         QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|"));
     }
 
+    // The alcohol-test list on the 1366 x 768 screen: Enter or a double click
+    // on a form's row opens its editor, as its "Editar" does (nothing on a row
+    // that offers none); the company and the service stay in sight at the far
+    // right of the list, where its buttons are; the second driver reads white
+    // on its dark green.
+    void laListaDeAlcoholemiaAbreElEditorDesdeLaFila_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("controlado");
+        QTest::newRow("Enter") << "Enter" << false;
+        QTest::newRow("doble clic") << "doble clic" << false;
+        QTest::newRow("Enter en un formulario controlado") << "Enter" << true;
+    }
+    void laListaDeAlcoholemiaAbreElEditorDesdeLaFila()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, controlado);
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        FijarSalida(b, id, true, true, controlado ? QStringLiteral("controlado") : QStringLiteral("impreso"), QStringLiteral("0"),
+                    QStringLiteral("0"), QStringLiteral("0.3"));
+        // Only the special right offers "Editar" on a controlled form: without it, none.
+        b.Sql(QStringLiteral("DELETE FROM ControlesSalida_Permisos WHERE Empresa = 'ZOL' AND Legajo = 1001 AND Permiso = 'EspecialEditar'"));
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Conductor2 = (SELECT Chofer1 FROM Servicios WHERE "
+                             "ServicioId = %1) WHERE Conductor2 IS NULL AND ServicioId = %1").arg(id));
+        // A driver of a long name: the list is wider than the screen.
+        b.Sql(QStringLiteral("UPDATE Personal SET Apellido = 'Domínguez Etcheverry de la Santísima Trinidad', "
+                             "Nombres = 'Rubén Darío Eduardo' WHERE Legajo = (SELECT Chofer1 FROM Servicios WHERE ServicioId = %1)")
+                  .arg(id));
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla alc;
+        QVERIFY(alc.Cargar());
+        QVERIFY(Usuario::Mostrar(&alc));
+        QVERIFY(TeclearRango(alc, 0, 2));
+        QVERIFY(Usuario::Pulsar(alc.cmdBuscar));
+        QCOMPARE(Pruebas::FueraDelArea(alc), QString());
+        vaSpread* g = alc.grd;
+        const int fila = Fila(g, frmControlesSalidaAlcGrilla::kColFormulario, formulario);
+        QVERIFY2(fila > 0, "the printed form is not in the alcohol-test list");
+        // Readable: white on the dark green, a contrast of 4.5 at least.
+        const auto luz = [](const QColor& c) {
+            const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+        };
+        const EstiloCelda e = g->Efectivo(frmControlesSalidaAlcGrilla::kColConductor2, fila);
+        const QColor tinta = e.tinta.isValid() ? e.tinta : g->palette().color(QPalette::Text);
+        const double claro = std::max(luz(tinta), luz(e.fondo)), oscuro = std::min(luz(tinta), luz(e.fondo));
+        QVERIFY2((claro + 0.05) / (oscuro + 0.05) >= 4.5, qPrintable(tinta.name() + " on " + e.fondo.name()));
+        // Scrolled to its far right, the list still shows whose forms they are.
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        QVERIFY(g->GetCellPos(frmControlesSalidaAlcGrilla::kColServicio, fila, &x, &y, &ancho, &alto));
+        QVERIFY2(x >= 0 && x + ancho <= g->width(), qPrintable(QStringLiteral("the service at %1..%2").arg(x).arg(x + ancho)));
+        QVERIFY(TextosCortados::Pintados(g).contains(g->GetText(frmControlesSalidaAlcGrilla::kColServicio, fila)));
+        // The row chosen, then Enter or a double click.
+        const int unidad = 11;
+        QVERIFY(Usuario::ClicCelda(g, unidad, fila));
+        QString abierto;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla_Editar", [&](QWidget* v) {
+            abierto = static_cast<frmControlesSalidaAlcGrilla_Editar*>(v)->FormularioID;
+            static_cast<frmControlesSalidaAlcGrilla_Editar*>(v)->close();
+        });
+        if (como == "Enter")
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        else
+            QVERIFY(Usuario::DobleClicCelda(g, unidad, fila));
+        QCOMPARE(abierto, controlado ? QString() : formulario);
+        QVERIFY(alc.isVisible());
+    }
+
     // The list showed the departure ready; meanwhile another user recorded a
     // positive result. The server's refusal is the only message, nothing is
     // stored and the list stays as it was.
@@ -1019,6 +1125,124 @@ private slots:
         }
         // The slots are cleared after the print.
         QCOMPARE(b.control.StoredProcParam[0], QString());
+    }
+
+    // A confirmation reads the gatehouse list again (also after "No"): the
+    // departure the clerk chose stays chosen wherever it lands, drawn
+    // selected; when it left the list (confirmed ones not shown) no row is
+    // chosen, and the next command refuses instead of acting on the
+    // departure now at its row. Meanwhile another departure's time moves
+    // ahead of the others.
+    void laListaReleidaConservaLaSalidaElegida_data()
+    {
+        QTest::addColumn<bool>("mostrarConfirmados");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("siguiente");   // "imprimir" or "confirmar"
+        QTest::addColumn<bool>("sigue");          // the departure chosen is still listed
+        QTest::newRow("confirmada y fuera: F. Alcoholemia") << false << int(vb::vbYes) << "imprimir" << false;
+        QTest::newRow("confirmada y fuera: Confirmar") << false << int(vb::vbYes) << "confirmar" << false;
+        QTest::newRow("confirmada y mostrada: F. Alcoholemia") << true << int(vb::vbYes) << "imprimir" << true;
+        QTest::newRow("no confirmada: Confirmar") << false << int(vb::vbNo) << "confirmar" << true;
+    }
+
+    void laListaReleidaConservaLaSalidaElegida()
+    {
+        QFETCH(bool, mostrarConfirmados);
+        QFETCH(int, respuesta);
+        QFETCH(QString, siguiente);
+        QFETCH(bool, sigue);
+        Base b;
+        const QStringList ids = PrimerasDePorteria(b);
+        QVERIFY2(ids.size() == 3, "the demo has no three departures of the coming hours at RET001 with drivers");
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("PO");
+        l.BackColorGrilla = ControlesSalidaComun::kColorPorteria;
+        l.cmdImprimir->setVisible(true);
+        QVERIFY(Usuario::Mostrar(&l));
+        QVERIFY(TeclearRango(l, 0, 1));
+        if (mostrarConfirmados)
+            QVERIFY(Usuario::Pulsar(l.chkMostrarConfirmados));
+        QVERIFY(Usuario::Pulsar(l.cmdBuscar));
+        QCOMPARE(Id(l.grd, 2), ids.at(1));
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, 2));
+        // The third departure's gatehouse time moves ahead of the first.
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_PorArea_Grilla"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET FechaSugerida = %1 WHERE Area = 'PO' AND ServicioId = %2")
+                      .arg(Pruebas::HoySql(), ids.at(2)));
+        });
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(respuesta);
+        if (respuesta == vb::vbYes)
+            Plataforma::GanchoMensajes::Responder(vb::vbOK);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Id(l.grd, 1), ids.at(2));
+        QCOMPARE(Id(l.grd, 2), ids.at(0));
+        QCOMPARE(l.grd->ActiveRow() > 0, sigue);
+        if (sigue) {
+            QCOMPARE(Id(l.grd, l.grd->ActiveRow()), ids.at(1));
+            QVERIFY(l.grd->selectionModel()->isSelected(l.grd->model()->index(l.grd->ActiveRow() - 1, 2)));
+        } else {
+            QVERIFY(l.grd->selectionModel()->selectedIndexes().isEmpty());
+        }
+
+        QString impreso;
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) { impreso = b.control.StoredProcParam[0]; });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(siguiente == QLatin1String("imprimir") ? l.cmdImprimir : l.cmdConfirmar));
+        const QString formas = QStringLiteral("SELECT coalesce(group_concat(ServicioId), '') FROM (SELECT DISTINCT ServicioId FROM "
+                                              "Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId IN (%1) ORDER BY 1)")
+                                   .arg(ids.join(u','));
+        const QString confirmadas = QStringLiteral("SELECT coalesce(group_concat(ServicioId), '') FROM (SELECT ServicioId FROM Servicios_ControlesdeSalida "
+                                                   "WHERE Area = 'PO' AND Confirmado = 1 AND ServicioId IN (%1) ORDER BY 1)")
+                                        .arg(ids.join(u','));
+        if (!sigue) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No hay ninguna fila seleccionada")});
+            QCOMPARE(impreso, QString());
+            QCOMPARE(b.Valor(formas), QString());
+            QCOMPARE(b.Valor(confirmadas), ids.at(1));
+        } else if (siguiente == QLatin1String("imprimir")) {
+            QVERIFY2(impreso == ids.at(1), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+            QCOMPARE(b.Valor(formas), ids.at(1));
+        } else {
+            QVERIFY2(Pruebas::TextosMostrados().first().contains(QLatin1String("despacharla igualmente")),
+                     qPrintable(Pruebas::TextosMostrados().join(u'|')));
+            QCOMPARE(b.Valor(confirmadas), ids.at(1));
+        }
+    }
+
+    // The board reads its list again when the check editor closes: the
+    // departure it was opened on stays chosen though another one moved ahead
+    // meanwhile, and the next Modificar opens that same departure.
+    void elTableroReleidoConservaLaSalidaElegida()
+    {
+        Base b;
+        const QStringList ids = PrimerasDePorteria(b);
+        QVERIFY2(ids.size() == 3, "the demo has no three departures of the coming hours at RET001 with drivers");
+        frmControlesSalida t;
+        Buscar(t);
+        const int fila = Fila(t.grd, frmControlesSalida::kColId, ids.at(1));
+        QVERIFY(fila > 1);
+        const QString arriba = t.grd->GetText(frmControlesSalida::kColId, fila - 1).trimmed();
+        QVERIFY(Usuario::ClicCelda(t.grd, frmControlesSalida::kColServicio, fila));
+        QStringList abiertos;
+        const auto abrir = [&] {
+            Plataforma::GanchoModal::Guionar("frmControlesSalida_Editar", [&](QWidget* w) {
+                abiertos << static_cast<frmControlesSalida_Editar*>(w)->ServicioID;
+            });
+            return Usuario::Pulsar(t.cmdModificar);
+        };
+        // Meanwhile the departure above it leaves the board's time window.
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_General_Grilla"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+9 days', '+13 minutes') WHERE ServicioId = ") + arriba);
+        });
+        QVERIFY(abrir());
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Fila(t.grd, frmControlesSalida::kColId, arriba), 0);
+        QCOMPARE(Id(t.grd, t.grd->ActiveRow()), ids.at(1));
+        QVERIFY(abrir());
+        QCOMPARE(abiertos, QStringList({ids.at(1), ids.at(1)}));
     }
 
     void visorRefrescaAlQuintoTic()

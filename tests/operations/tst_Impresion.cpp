@@ -765,6 +765,7 @@ private Q_SLOTS:
         ClsAplicacion otra{b.servidor.Odbc()};
         QString texto;
         otra.Connect(0, texto);
+        QVERIFY(IngresoDePrueba::IniciarSesion(otra, b.servidor, QStringLiteral("SUPERV")));
         const QString cierre = b.Valor(QStringLiteral("SELECT CierreCajaId || '|' || PEVMCierreCajaId FROM PEVM_CierresCaja LIMIT 1"));
         QCOMPARE(otra.EjecutarSQL(Llamada(QStringLiteral("PEVM_Cierres_Caja_TmpIns"))
                                       .Texto(cierre.section(u'|', 0, 0))

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
@@ -37,6 +38,8 @@ struct SesionEmbarque {
         app.Agencia = QStringLiteral("RET001");
         app.Modulo = QStringLiteral("2");
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         NEEDED1::EmpresaSesion = app.Empresa;
         NEEDED1::Seguridad = &seguridad;
         seguridad.CargarColleccionesPermisos();

@@ -363,6 +363,38 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         QCOMPARE(d.grdResultado->MaxRows() > 0, mensaje.isEmpty());
     }
+
+    // A name as the lists keep it, with blanks and an apostrophe, typed into
+    // the shown dialog, reaches the search whole and finds its passenger; the
+    // list shows no columns before the search.
+    void unNombreConBlancosYApostrofeSeBuscaEntero_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<int>("filas");
+        QTest::newRow("el nombre entero") << "DE LA FUENTE O'BRIEN" << 1;
+        QTest::newRow("con apóstrofe") << "fuente o'brien" << 1;
+        QTest::newRow("dos palabras") << "la fuente" << 1;
+        QTest::newRow("sin el blanco no es su nombre") << "DELAFUENTE" << 0;
+    }
+    void unNombreConBlancosYApostrofeSeBuscaEntero()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(int, filas);
+        ClientePasajeros c;
+        c.Sql("INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc) "
+              "SELECT min(ServicioId), 'T-APOS', 40, 'DE LA FUENTE O''BRIEN, MARIA', 'DNI', '77123456' FROM Servicios");
+        frmPasajerosIntBusqueda d;
+        QVERIFY(d.Cargar());
+        QVERIFY(Usuario::Mostrar(&d));
+        QCOMPARE(d.grdResultado->MaxCols(), 0);
+        QVERIFY(Usuario::Escribir(d.txtNombre, tecleado));
+        QCOMPARE(d.txtNombre->text(), tecleado);
+        QVERIFY(Usuario::Pulsar(d.cmdBuscar));
+        QCOMPARE(d.grdResultado->MaxRows(), filas);
+        if (filas > 0)
+            QCOMPARE(d.grdResultado->GetText(1, 1).trimmed(), QString("DE LA FUENTE O'BRIEN, MARIA"));
+        QCOMPARE(Pruebas::TextosMostrados(), filas > 0 ? QStringList() : QStringList{"No se encontraron datos"});
+    }
 };
 ZOLM_PRUEBA(PruebaBusquedaPasajeros)
 

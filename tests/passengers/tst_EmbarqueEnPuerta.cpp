@@ -182,13 +182,17 @@ private Q_SLOTS:
         QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::VentaLocal);
         QCOMPARE(g->Efectivo(v->Col(C::LB), fila).tipo, TipoCelda::Casilla);
         QCOMPARE(v->Texto(fila, C::LB), "1");
-        // A ticket-machine ticket releases its seat without asking.
+        // A ticket-machine ticket asks as well; No keeps its seat there.
         Pruebas::LimpiarGanchos();
-        v->LiberarButaca = false;
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
         Teclear(*v, deMaquina);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
-        QVERIFY(v->LiberarButaca);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"El boleto está ingresado para una fecha diferente al seleccionado\n\n"
+                             "Desea liberar la butaca original, cuando se guarden los datos ?"});
+        QVERIFY(!v->LiberarButaca);
         QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, deMaquina)), EstadoFilaEmbarcado::IVM);
+        QCOMPARE(v->Texto(FilaDeBoleto(*v, deMaquina), C::LB), "0");
+        Pruebas::LimpiarGanchos();
 
         // A number typed into a new row that another row holds is refused and its row dropped.
         const int antes = g->MaxRows();
@@ -326,6 +330,63 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
     }
 
+    // A ticket sold for a later service, typed at the door: the question comes as it is typed, for a ticket-machine
+    // ticket too; its seat on the other service is free after "Guardar" only when the inspector said Yes.
+    void elAsientoDeOtroServicioSeLiberaSoloConSi_data()
+    {
+        QTest::addColumn<QString>("ivm");
+        QTest::addColumn<bool>("si");
+        QTest::newRow("venta común, Sí") << "0" << true;
+        QTest::newRow("venta común, No") << "0" << false;
+        QTest::newRow("de máquina, Sí") << "1" << true;
+        QTest::newRow("de máquina, No") << "1" << false;
+    }
+    void elAsientoDeOtroServicioSeLiberaSoloConSi()
+    {
+        QFETCH(QString, ivm);
+        QFETCH(bool, si);
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
+        const QString boleto =
+            s.Valor("SELECT min(b.Boleto) FROM Boletos b JOIN Servicios x ON x.ServicioId = b.ServicioId WHERE b.Empresa = "
+                    "'ZOL' AND x.Fecha > datetime((SELECT Fecha FROM Servicios WHERE ServicioId = " + servicio.Id +
+                    "), '+2 days') AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND b.EsSeguro = 0 AND "
+                    "b.Remota = 0 AND b.EsAbierto = 0 AND b.Butaca > 0 AND b.IVM = " + ivm +
+                    " AND NOT EXISTS (SELECT 1 FROM BoletosEmbarcados e WHERE e.Empresa = b.Empresa AND e.Boleto = b.Boleto)");
+        QVERIFY2(!boleto.isEmpty(), "the demo sells no such ticket for a later service");
+        // The ticket's seat over its own stretch of the other service.
+        const QString asiento =
+            "SELECT count(*) FROM ServiciosButacasTramos t JOIN Boletos b ON b.ServicioId = t.ServicioId AND b.Butaca = t.Butaca "
+            "JOIN Servicios x ON x.ServicioId = b.ServicioId "
+            "JOIN RecorridosParadas o ON o.Recorrido = x.Recorrido AND o.Parada = b.Origen "
+            "JOIN RecorridosParadas d ON d.Recorrido = x.Recorrido AND d.Parada = b.Destino "
+            "WHERE b.Empresa = 'ZOL' AND b.Boleto = " + boleto + " AND t.OrdenDesde < d.Orden AND o.Orden < t.OrdenHasta";
+        const QString ocupado = s.Valor(asiento);
+        QVERIFY(ocupado.toInt() > 0);
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(si ? vb::vbYes : vb::vbNo);
+        QVERIFY(Embarcar(*v, boleto));
+        QCOMPARE(CajasMostradas(),
+                 QStringList{"El boleto está ingresado para una fecha diferente al seleccionado\n\n"
+                             "Desea liberar la butaca original, cuando se guarden los datos ?|Atención|32"});
+        const int fila = FilaDeBoleto(*v, boleto);
+        QVERIFY(v->FilaEmbarcada(fila));
+        QCOMPARE(v->grdEmbarcados->Efectivo(v->Col(C::LB), fila).tipo, TipoCelda::Casilla);
+        QCOMPARE(v->Texto(fila, C::LB), si ? "1" : "0");
+        Pruebas::LimpiarGanchos();
+        GuionarDiferencias();
+        QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
+        // Boarded here either way; its seat there is free only after the Yes.
+        QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id + " AND Boleto = " + boleto),
+                 "1");
+        QCOMPARE(s.Valor("SELECT ButacaLiberada FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = " + boleto), si ? "1" : "0");
+        QCOMPARE(s.Valor(asiento), si ? "0" : ocupado);
+    }
+
     // A ticket issued to be paid on board, typed at the door: sold at the amount it was issued with, or at the
     // amount the inspector types when it has none; never for nothing. What was charged beyond it is a difference.
     void unBoletoAPagarABordoSeVendeConSuImporte_data()
@@ -336,13 +397,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("vendido");
         QTest::addColumn<QString>("embarcado");
         QTest::addColumn<QString>("diferencia");
-        QTest::newRow("con su importe") << "13976" << "" << "" << "13976.00" << "13976.00" << "";
-        QTest::newRow("cobrado de más") << "13976" << "14476" << "" << "13976.00" << "14476.00" << "500";
-        QTest::newRow("sin importe, cobrado 0.01") << "0" << "0.01" << "" << "0.01" << "0.01" << "";
+        QTest::addColumn<QString>("aCobrar");  // what the counts under the list say is to collect, as the save goes
+        QTest::newRow("con su importe") << "13976" << "" << "" << "13976.00" << "13976.00" << ""
+                                        << "1 boleto, $13,976.00";
+        QTest::newRow("cobrado de más") << "13976" << "14476" << "" << "13976.00" << "14476.00" << "500"
+                                        << "1 boleto, $14,476.00";
+        QTest::newRow("sin importe, cobrado 0.01") << "0" << "0.01" << "" << "0.01" << "0.01" << "" << "1 boleto, $0.01";
         QTest::newRow("sin importe ni cobro") << "0" << "" << "Debe Completar el Campo Importe para el Boleto %1" << ""
-                                               << "" << "";
+                                               << "" << "" << "1 boleto, $0.00";
         QTest::newRow("sin importe, cobrado 0") << "0" << "0" << "Debe Completar el Campo Importe para el Boleto %1"
-                                                << "" << "" << "";
+                                                << "" << "" << "" << "1 boleto, $0.00";
     }
     void unBoletoAPagarABordoSeVendeConSuImporte()
     {
@@ -352,6 +416,7 @@ private Q_SLOTS:
         QFETCH(QString, vendido);
         QFETCH(QString, embarcado);
         QFETCH(QString, diferencia);
+        QFETCH(QString, aCobrar);
         SesionEmbarque s;
         const auto servicio = s.ConLista();
         RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
@@ -362,13 +427,21 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(v.get()));
         const int fila = FilaDeBoleto(*v, boleto);
         QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::AVender);
+        // The white row has its place in the legend; nothing is to collect before it is marked.
+        QCOMPARE(v->lblRefACobrarABordo->text(), "A Cobrar a Bordo");
+        QCOMPARE(v->lblRefACobrarABordo->palette().color(QPalette::Window),
+                 v->grdEmbarcados->Efectivo(v->Col(C::Origen), fila).fondo);
+        QCOMPARE(v->lblACobrarABordo->text(), "Ninguno");
 
-        // Marked boarded at the door, the row keeps the amount the ticket was issued with.
+        // Marked boarded at the door, the row keeps the amount the ticket was issued with, and the inspector reads
+        // under the list what to collect for it, also after typing another amount.
         QVERIFY(Embarcar(*v, boleto));
         QVERIFY(v->FilaEmbarcada(fila));
         QCOMPARE(ImporteDe(v->Texto(fila, C::Importe)), emitido == "0" ? "0.00" : "13976.00");
+        QCOMPARE(v->lblACobrarABordo->text(), emitido == "0" ? "1 boleto, $0.00" : "1 boleto, $13,976.00");
         if (!cobrado.isEmpty())
             QVERIFY(Usuario::EscribirEnCelda(v->grdEmbarcados, v->Col(C::Importe), fila, cobrado));
+        QCOMPARE(v->lblACobrarABordo->text(), aCobrar);
         Pruebas::LimpiarGanchos();
         QStringList* diferencias = GuionarDiferencias();
         QVERIFY(Usuario::Pulsar(v->cmdAceptar));
@@ -388,6 +461,8 @@ private Q_SLOTS:
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
         QCOMPARE(s.Valor(ventaDelBoleto), vendido + " 11");
+        // Sold now: nothing more to collect.
+        QCOMPARE(v->lblACobrarABordo->text(), "Ninguno");
         QCOMPARE(s.Valor(delEmbarcado), embarcado);
         // The differences dialog follows the success: the ticket is there only when it was charged otherwise.
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
@@ -517,10 +592,19 @@ private Q_SLOTS:
         QVERIFY(!v->HayCambios);
     }
 
-    // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid
-    // scrolls sideways instead; unticked, the columns are as they were.
+    // The list reads its agencies and stops whole, scrolling sideways with
+    // its ticket and company in place; "Ver Empresas Emisoras Externas" adds
+    // the issuer column without cutting the names of the others; unticked,
+    // the columns are as they were.
+    void lasColumnasSeLeenConLasEmisorasExternas_data()
+    {
+        QTest::addColumn<bool>("emisoras");
+        QTest::newRow("sin las emisoras") << false;
+        QTest::newRow("con las emisoras") << true;
+    }
     void lasColumnasSeLeenConLasEmisorasExternas()
     {
+        QFETCH(bool, emisoras);
         SesionEmbarque s;
         auto v = s.Abrir(s.ConLista());
         v->resize(1366, 740);
@@ -529,13 +613,18 @@ private Q_SLOTS:
         QList<int> antes;
         for (int c = 1; c <= g->MaxCols(); ++c)
             antes << g->columnWidth(c - 1);
-        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
-        QVERIFY(v->chkVerTransportista->isChecked());
-        Usuario::Asentar();
+        if (emisoras) {
+            QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+            QVERIFY(v->chkVerTransportista->isChecked());
+            Usuario::Asentar();
+        }
+        QVERIFY(g->ColsFrozen() >= v->Col(C::Empresa));
         // Every text whole, a list's arrow beside it.
         for (C c : {C::Boleto, C::Empresa, C::EmpresaEmisoraExt, C::Agencia, C::Origen, C::Destino, C::Butaca,
                     C::Calidad, C::FechaVenta, C::FechaServicio}) {
             const int k = v->Col(c);
+            if (c == C::EmpresaEmisoraExt && !emisoras)
+                continue;
             QVERIFY(g->columnWidth(k - 1) > 0);
             for (int fila = 1; fila <= g->MaxRows(); ++fila) {
                 const QString texto = g->GetText(k, fila).trimmed();
@@ -545,6 +634,8 @@ private Q_SLOTS:
                          qPrintable(QString("%1 (%2 px) en %3 px").arg(texto).arg(ancho).arg(g->columnWidth(k - 1))));
             }
         }
+        if (!emisoras)
+            return;
         QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
         QVERIFY(!v->chkVerTransportista->isChecked());
         Usuario::Asentar();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "passengers/offline/frmServiciosFueraLinea.h"
 #include "passengers/offline/frmServiciosFueraLinea2.h"
 #include "passengers/offline/frmServiciosFueraLineaCopiar.h"
+#include "server/engine/Sesion.h"
 #include "ui/CalendarioMeses.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
@@ -157,6 +159,38 @@ private slots:
         QVERIFY(Usuario::Tab());
         QVERIFY(e->cmbDestinoVta->currentText().trimmed().isEmpty());
         QCOMPARE(e->cmbOrigenVta->currentText(), destino);
+    }
+
+    // In the simple mode the outbound arrival typed proposes the return's
+    // departure a minute later (the return must leave after the arrival),
+    // across midnight too; so proposed, the trip passes the checks.
+    void laVueltaPropuestaSaleDespuesDeLaLlegada_data()
+    {
+        QTest::addColumn<QString>("llegada");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<int>("diasDespues");
+        QTest::newRow("de tarde") << "14:00" << "14:01" << 0;
+        QTest::newRow("el último minuto del día") << "23:59" << "00:00" << 1;
+    }
+    void laVueltaPropuestaSaleDespuesDeLaLlegada()
+    {
+        QFETCH(QString, llegada);
+        QFETCH(QString, salida);
+        QFETCH(int, diasDespues);
+        ClientePasajeros c;
+        auto e = NuevoEditor();
+        QVERIFY2(e->ModoAltaSiple && !e->VueltaNOObligatoria, "the demo design lacks the simple mode with a return");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        Completar(*e);
+        QVERIFY(e->chkModoAltaSimple->isChecked());
+        QVERIFY(Usuario::EscribirSobre(e->fpHoraIdaDestino, llegada));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e->fpFechaVueltaOrigen->Fecha(), Dia().addDays(diasDespues));
+        QCOMPARE(e->fpHoraVueltaOrigen->Value(), salida);
+        e->fpFechaVueltaDestino->SetFecha(Dia().addDays(1));
+        e->fpHoraVueltaDestino->SetValue(QStringLiteral("06:00"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY2(e->ValidarDatos(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
     }
 
     void validacion_data()
@@ -414,18 +448,19 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
 
-    // A stored service's legs load with the distance it keeps (its total, run out and back), and the total is
-    // always the sum of the legs: a leg typed over changes the total by what it changed.
+    // A stored service keeps its trip's total alone: it opens with that
+    // total and its legs empty (no split is made up), and once a leg is
+    // typed the total is the legs' sum (an empty leg counts 0), stored so.
     void lasDistanciasDeUnServicioGuardado_data()
     {
         QTest::addColumn<bool>("formatoNuevo");
         QTest::addColumn<QString>("tramo");
         QTest::addColumn<bool>("simple");  // "Modo Alta Simple" left ticked: the return follows the outbound
         QTest::addColumn<QString>("total");
-        QTest::newRow("la ida") << true << "ida" << false << "1350";
+        QTest::newRow("la ida") << true << "ida" << false << "650";
         QTest::newRow("la ida, la vuelta la sigue") << true << "ida" << true << "1300";
-        QTest::newRow("la vuelta") << true << "vuelta" << true << "1350";
-        QTest::newRow("formato viejo, la ida") << false << "ida" << false << "1350";
+        QTest::newRow("la vuelta") << true << "vuelta" << true << "650";
+        QTest::newRow("formato viejo, la ida") << false << "ida" << false << "650";
     }
     void lasDistanciasDeUnServicioGuardado()
     {
@@ -445,8 +480,8 @@ private slots:
             e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
         QVERIFY(e);
         QVERIFY(Usuario::Mostrar(e.get()));
-        QCOMPARE(e->fpDistanciaIda->Valor(), 700.0);
-        QCOMPARE(e->fpDistanciaVuelta->Valor(), 700.0);
+        QVERIFY(e->fpDistanciaIda->text().trimmed().isEmpty());
+        QVERIFY(e->fpDistanciaVuelta->text().trimmed().isEmpty());
         QCOMPARE(e->lblDistanciaTotal->text(), QStringLiteral("1400"));
         // 650 typed over one leg: the total is the legs' sum, stored so.
         if (e->chkModoAltaSimple->isChecked() != simple)
@@ -461,15 +496,20 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se ha modificado el servicio "));
         QCOMPARE(c.Valor(QStringLiteral("SELECT CAST(Distancia AS INT) FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
                  total);
-        // Reopened, the legs carry the stored total.
+        // Reopened, it shows the stored total, and saved untouched it keeps it.
         std::unique_ptr<EditorFueraLinea> otra;
         if (formatoNuevo)
             otra = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
         else
             otra = AbrirGuardado<frmServiciosFueraLinea>(c, id);
         QVERIFY(otra);
-        QCOMPARE(QString::number(otra->fpDistanciaIda->Valor() + otra->fpDistanciaVuelta->Valor()), total);
+        QVERIFY(Usuario::Mostrar(otra.get()));
+        QVERIFY(otra->fpDistanciaIda->text().trimmed().isEmpty() && otra->fpDistanciaVuelta->text().trimmed().isEmpty());
         QCOMPARE(otra->lblDistanciaTotal->text(), total);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(otra->cmdAceptar));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT CAST(Distancia AS INT) FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
+                 total);
     }
 
     // The observations box takes its whole frame, under the frame's title, at the editor's own size.
@@ -552,6 +592,46 @@ private slots:
         QCOMPARE(e->fpDistanciaIda->Valor(), 650.0);
         QCOMPARE(e->lblDistanciaTotal->text(), total);
         QCOMPARE(c.Valor(guardado), antes);
+    }
+
+    // A save that meets another program's write waits for it; when the other
+    // outlasts the wait (cut short here), the program's own message says
+    // nothing was saved, the editor keeps what was typed, and once the other
+    // program is done the same "Aceptar" saves it.
+    void unaGrabacionQueEsperaDemasiadoSeReintenta()
+    {
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
+        auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Pestania(e->SSTab1, 1));
+        QVERIFY(Usuario::EscribirSobre(e->txtContratante, QStringLiteral("Club Atlético Ñandú")));
+        const Servidor::Limites limites = Servidor::LimitesVigentes();
+        Servidor::FijarLimites({200, limites.tiempoTextoMs});
+        const auto volver = qScopeGuard([limites] { Servidor::FijarLimites(limites); });
+        {
+            EscrituraEnCurso otra(c.servidor.Archivo(), QStringLiteral("UPDATE Paradas SET Descripcion = Descripcion WHERE Parada = 101"));
+            QCOMPARE(otra.Error(), QString());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados().mid(1),
+                     QStringList{QStringLiteral("Otro usuario está grabando en la base de datos y no terminó a tiempo: no se grabó "
+                                                "nada. Vuelva a intentarlo.")});
+            QVERIFY(e->isVisible());
+            QVERIFY(!e->Exito);
+            QCOMPARE(e->txtContratante->text(), QStringLiteral("Club Atlético Ñandú"));
+            otra.Terminar();
+        }
+        QVERIFY(c.Valor(QStringLiteral("SELECT Contratante FROM ServiciosFueraLinea WHERE ServicioId = ") + id)
+                != QStringLiteral("Club Atlético Ñandú"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY2(e->Exito, qPrintable(Pruebas::TextosMostrados().join(u'\n')));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Contratante FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
+                 QStringLiteral("Club Atlético Ñandú"));
     }
 
     // The old format: free-text places and the old save, typed on the shown

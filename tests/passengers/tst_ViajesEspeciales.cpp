@@ -347,7 +347,7 @@ private slots:
         QVERIFY(!otra->Exito);
         QVERIFY(!otra->cmdAceptar->isHidden());
         // A user without the generation right is refused by the database as well.
-        c.app.Usuario = QStringLiteral("DESPACH");   // the clerk holds no generation right
+        QVERIFY(c.Ingresar(QStringLiteral("DESPACH")));   // the clerk holds no generation right
         auto sinDerecho = Dialogo(c, 102, "A");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         sinDerecho->Generar();
@@ -544,7 +544,7 @@ private slots:
                  QStringLiteral("Salida demorada por carga de equipaje"));
         // A user without the events right is refused by the database.
         c.Sql("UPDATE ViajesEspecialesContratosServiciosEventos SET Estado = '0' WHERE ContratoServicioId = 5");
-        c.app.Usuario = QStringLiteral("NADIE");
+        QVERIFY(c.Ingresar(QStringLiteral("VENCIDO")));   // holds none of the board's rights
         QVERIFY(!h->Grabar(true));
         QCOMPARE(Pruebas::TomarTextosMostrados(),
                  QStringList{"No posee permisos para registrar eventos de los viajes especiales"});

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "Pruebas.h"
 #include "Usuario.h"
 #include "app/ClsAplicacion.h"
@@ -131,6 +132,8 @@ struct PlanificacionDePrueba {
         app.Legajo = QStringLiteral("1001");
         app.Agencia = QStringLiteral("RET001");
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
         seguridad.ListaSubSistemas = {{3, 0, QStringLiteral("Planificacion")}};
         for (int i = 0; i < DerechosPlanificacion().size(); ++i) {

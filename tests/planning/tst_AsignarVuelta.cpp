@@ -259,7 +259,8 @@ private Q_SLOTS:
         QVERIFY(!e->Ida);
     }
 
-    // No candidate: the message, and the dialog stays for cancelling.
+    // No candidate: the message, once the dialog is on screen and over it,
+    // and the dialog stays for cancelling.
     void sinCandidatos()
     {
         PlanificacionDePrueba p;
@@ -268,9 +269,37 @@ private Q_SLOTS:
         tst_AsignarVueltaInterno::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No hay modelos disponibles para asociar como vuelta con esas paradas."});
             QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).icono, vb::vbInformation);
+            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).ventana, QString("Modelos - Asignar Vuelta"));
             QVERIFY(d.isVisible());
             d.hide();
         });
+    }
+
+    // A model's own return is among its candidates, so it can be chosen
+    // again; another model's return is no candidate of anyone else.
+    void laVueltaActualEsCandidataDeSuIda_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<bool>("ofrecida");
+        QTest::newRow("su ida") << "1007" << true;
+        QTest::newRow("otra ida de esas paradas") << "5107" << false;
+    }
+    void laVueltaActualEsCandidataDeSuIda()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        QFETCH(QString, modelo);
+        QFETCH(bool, ofrecida);
+        PlanificacionDePrueba p;
+        QCOMPARE(p.Valor("SELECT Vuelta || Ida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1007'"), QString("10081"));
+        auto e = AbrirEditor(p, "ZOL", modelo);
+        bool visto = false;
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            visto = true;
+            QVERIFY(I::FilaCandidato(d.grdModelos, "5106") > 0);
+            QCOMPARE(I::FilaCandidato(d.grdModelos, "1008") > 0, ofrecida);
+            d.hide();
+        });
+        QVERIFY(visto);
     }
 
     // Cancelling asks; No keeps the dialog and what is pending.

@@ -29,6 +29,7 @@
 #include "planning/routes/frmServicioClase.h"
 #include "server/engine/Procedimientos.h"
 #include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 
@@ -630,6 +631,42 @@ private Q_SLOTS:
         QCOMPARE(w.GetServicioClase(), QString("EJE"));
         w.cmdCancelar->click();
         QCOMPARE(w.GetServicioClase(), QString());
+    }
+
+    // A class code typed over the default and accepted at once, with the
+    // mouse or by the button's letter, is the class returned; a code of no
+    // class is refused.
+    void elSelectorTomaUnCodigoTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<bool>("porLetra");
+        QTest::addColumn<QString>("clase");
+        for (const bool porLetra : {false, true}) {
+            const char* como = porLetra ? "Alt+A" : "clic";
+            QTest::addRow("CAM, %s", como) << "CAM" << porLetra << "CAM";
+            QTest::addRow("en minúsculas, %s", como) << "eje" << porLetra << "EJE";
+            QTest::addRow("de ninguna clase, %s", como) << "XYZ" << porLetra << "";
+        }
+    }
+    void elSelectorTomaUnCodigoTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(bool, porLetra);
+        QFETCH(QString, clase);
+        CatalogosDePrueba p;
+        frmServicioClase w;
+        w.Empresa = "ZOL";
+        w.ServicioClaseOriginal = "SEM";
+        w.TipoOperacion = "DD";
+        w.PermisoModificarClase = true;
+        QVERIFY(w.Design());
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::EscribirSobre(w.cmbServicioClase->lineEdit(), tecleado));
+        QVERIFY(porLetra ? Usuario::PulsarConLetra(w.cmdAgregar) : Usuario::Pulsar(w.cmdAgregar));
+        QCOMPARE(w.GetServicioClase(), clase);
+        QCOMPARE(w.isVisible(), clase.isEmpty());
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 clase.isEmpty() ? QStringList{"Debe seleccionar una Clase de Servicio de la lista"} : QStringList());
     }
 
     void sinPermisoElSelectorDevuelveLaPredeterminada()

@@ -43,6 +43,10 @@ private Q_SLOTS:
     void elProcesoAutomaticoPideSuDerecho()
     {
         PlanificacionDePrueba p;
+        // A connection of its own, never logged in.
+        p.app.Disconnect();
+        QString conexion;
+        p.app.Connect(0, conexion);
         const QString antes = p.Valor("SELECT count(*) FROM Servicios");
         Pruebas::LimpiarGanchos();
         QCOMPARE(p.app.EjecutarSQL(Llamada("TS_Servicios_PuestaV_Automatica")), -1);

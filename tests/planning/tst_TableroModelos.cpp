@@ -666,6 +666,65 @@ private Q_SLOTS:
         QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
         QCOMPARE(p.Valor("SELECT Estado FROM Modelos WHERE Modelo = '4003'"), QString("AC"));
     }
+
+    // A command reads the board again while another planner removed the
+    // model above the chosen one: the chosen model stays chosen, drawn
+    // selected, and the next command acts on it. A model the command annuls
+    // leaves the list: no row is chosen, and the next command refuses
+    // instead of acting on the model now at its row.
+    void elTableroReleidoConservaElModeloElegido_data()
+    {
+        QTest::addColumn<bool>("anular");
+        QTest::newRow("desactivado, sigue en la lista") << false;
+        QTest::newRow("anulado, sale de la lista") << true;
+    }
+    void elTableroReleidoConservaElModeloElegido()
+    {
+        QFETCH(bool, anular);
+        PlanificacionDePrueba p;
+        Tablero t;
+        QVERIFY(t.Abrir());
+        const QString codigo = anular ? QStringLiteral("4005") : QStringLiteral("4003");
+        QVERIFY(t.Elegir(codigo));
+        vaSpread* g = t.w.GR_PlaSer;
+        const int fila = g->ActiveRow();
+        QVERIFY(fila > 1);
+        const QString arriba = Celda(g, "Codigo", fila - 1);
+        const QString estados = "SELECT group_concat(Modelo || Estado || Anulado, ' ') FROM (SELECT * FROM Modelos WHERE Empresa = 'ZOL' "
+                                "AND Modelo NOT IN ('" + codigo + "', '" + arriba + "') ORDER BY Modelo)";
+        const QString otros = p.Valor(estados);
+        AntesDeLlamada otro("Modelos_Grilla9", [&] { p.Sql("DELETE FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '" + arriba + "'"); });
+        if (anular) {
+            Plataforma::GanchoModal::Guionar("frmModelosAnular", [&](QWidget* d) {
+                QVERIFY(Usuario::Mostrar(d));
+                QVERIFY(Usuario::Escribir(Anulacion(d)->txtComentario, "Sin demanda"));
+                QVERIFY(Usuario::Pulsar(Anulacion(d)->cmdAceptar));
+            });
+            QVERIFY(t.Pulsar(t.w.cmdAnular));
+        } else {
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            t.w.mnuPopActivar->trigger();
+        }
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Estado(p, codigo).left(4), anular ? QString("IN|1") : QString("IN|0"));
+        QVERIFY(Celda(g, "Codigo", fila) != codigo);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        if (anular) {
+            QCOMPARE(g->ActiveRow(), 0);
+            QVERIFY(g->selectionModel()->selectedIndexes().isEmpty());
+            QCOMPARE(t.w.Gr_MaeCamPlan->MaxRows(), 0);
+            QVERIFY(t.Pulsar(t.w.CB_modificar_modelo));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar un modelo"});
+            QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
+        } else {
+            QCOMPARE(Celda(g, "Codigo", g->ActiveRow()), codigo);
+            QVERIFY(g->selectionModel()->isSelected(g->model()->index(g->ActiveRow() - 1, g->ActiveCol() - 1)));
+            t.w.mnuPopActivar->trigger();
+            QCOMPARE(p.Valor("SELECT Estado FROM Modelos WHERE Modelo = '" + codigo + "'"), QString("AC"));
+        }
+        QCOMPARE(p.Valor(estados), otros);
+    }
 };
 
 ZOLM_PRUEBA(PruebaTableroModelos)

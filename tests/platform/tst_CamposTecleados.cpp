@@ -345,6 +345,64 @@ private Q_SLOTS:
         QCOMPARE(f.clics, 1);
         QVERIFY(!f.grabar->isDown());
     }
+
+    // A button's letter pressed while a field holds what the user typed
+    // leaves the field as a click on the button does: the field's own leave
+    // rule (a combo that empties a code of no item, a field that writes its
+    // text in capitals when it is left) runs first and the button then acts
+    // on what the rule left; a rule that shows a message ends the letter;
+    // the window's cancel ("&Volver") leaves without the rule.
+    void unaLetraDejaElCampoComoUnClic_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("visto");   // the field's text when the button acted; "-" it did not act
+        QTest::addColumn<int>("mensajes");
+        QTest::newRow("combo, un código de la lista") << "combo" << "ZOL" << "grabar" << "ZOL" << 0;
+        QTest::newRow("combo, un código de ninguno") << "combo" << "abc" << "grabar" << "" << 0;
+        QTest::newRow("combo, la regla avisa") << "combo" << "XXX" << "grabar" << "-" << 1;
+        QTest::newRow("texto que se completa al salir") << "texto" << "abc" << "grabar" << "ABC" << 0;
+        QTest::newRow("Volver no revisa el combo") << "combo" << "XXX" << "volver" << "XXX" << 0;
+    }
+    void unaLetraDejaElCampoComoUnClic()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, boton);
+        QFETCH(QString, visto);
+        QFETCH(int, mensajes);
+        Plataforma::SalidaCampo::Vigilar();   // as every window does when made
+        QDialog ventana;
+        auto* combo = new CuadroCombo(&ventana);
+        combo->addItems({QStringLiteral("ZOL Zolm Bus"), QStringLiteral("RPA Rápido Pampeano")});
+        combo->setEditText(QString());
+        auto* texto = new QLineEdit(&ventana);
+        auto* grabar = new QPushButton(QStringLiteral("&Grabar"), &ventana);
+        auto* volver = new QPushButton(QStringLiteral("&Volver"), &ventana);
+        auto* capa = new QVBoxLayout(&ventana);
+        for (QWidget* w : std::initializer_list<QWidget*>{combo, texto, grabar, volver})
+            capa->addWidget(w);
+        QObject::connect(combo, &CuadroCombo::LostFocus, &ventana, [combo] {
+            if (combo->currentText() == QLatin1String("XXX"))
+                Plataforma::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa válida"));
+            else if (CuadroCombo::BuscarCodigo(combo, combo->currentText()) < 0)
+                combo->setEditText(QString());
+        });
+        QObject::connect(texto, &QLineEdit::editingFinished, &ventana, [texto] { texto->setText(texto->text().toUpper()); });
+        QWidget* const escrito = campo == QLatin1String("combo") ? static_cast<QWidget*>(combo->lineEdit()) : texto;
+        QStringList vistos;
+        for (QPushButton* b : {grabar, volver})
+            QObject::connect(b, &QPushButton::clicked, &ventana, [&vistos, escrito] {
+                vistos << (qobject_cast<QLineEdit*>(escrito) ? qobject_cast<QLineEdit*>(escrito)->text() : QString());
+            });
+        QVERIFY(Usuario::Mostrar(&ventana));
+        QVERIFY(Usuario::Escribir(escrito, tecleado));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::PulsarConLetra(boton == QLatin1String("volver") ? volver : grabar));
+        QCOMPARE(vistos, visto == QLatin1String("-") ? QStringList() : QStringList{visto});
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().size(), mensajes);
+    }
 };
 ZOLM_PRUEBA(PruebaCamposTecleados)
 

@@ -2,10 +2,11 @@
 // grouping into heading rows, sorting, positions among the rows shown, the
 // footer and the user's arrangement in a file.
 #include "Pruebas.h"
+#include "TextosCortados.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QPaintEngine>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -74,47 +75,6 @@ struct GrillaArmada {
             r << (grilla.Proxy()->EsGrupo(i) ? "[" + i.data().toString() + "]" : i.data().toString());
         return r;
     }
-};
-
-// A paint device that keeps the texts painted on it.
-class TextosPintados : public QPaintDevice {
-public:
-    QStringList textos;
-    QPaintEngine* paintEngine() const override { return &m_motor; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return 2000;
-        case PdmHeight: return 1000;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    class Motor : public QPaintEngine {
-    public:
-        explicit Motor(TextosPintados* d) : m_d(d) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawTextItem(const QPointF&, const QTextItem& t) override { m_d->textos << t.text(); }
-        Type type() const override { return User; }
-
-    private:
-        TextosPintados* m_d;
-    };
-    mutable Motor m_motor{this};
 };
 
 } // namespace
@@ -320,6 +280,37 @@ private Q_SLOTS:
         QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::optional<QString>("2049"));
     }
 
+    // A record no longer listed after a command's reload leaves no row
+    // focused: neither the grid taking the focus (by Tab) nor a new read of
+    // the same rows focuses one; the user's click does.
+    void sinFilaEnfocadaHastaQueElUsuarioElige()
+    {
+        QWidget ventana;
+        auto* antes = new QLineEdit(&ventana);
+        GrillaArmada g;
+        g.grilla.setParent(&ventana);
+        g.grilla.move(0, 30);
+        ventana.resize(900, 440);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        QCOMPARE(g.grilla.FilaDatosDeValor("Codigo", " 1004 "), 3);
+        QCOMPARE(g.grilla.FilaDatosDeValor("Codigo", "9999"), -1);
+        QCOMPARE(g.grilla.FilaDatosDeValor("NoEsCampo", "1004"), -1);
+        g.grilla.EnfocarFilaDatos(2);
+        g.grilla.QuitarFoco();
+        QVERIFY(!g.grilla.HayFilaEnfocada());
+        QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::nullopt);
+        QVERIFY(g.grilla.Vista()->selectionModel()->selectedIndexes().isEmpty());
+        antes->setFocus();
+        QTest::keyClick(antes, Qt::Key_Tab);
+        QTRY_VERIFY(g.grilla.Vista()->hasFocus());
+        QVERIFY(!g.grilla.HayFilaEnfocada());
+        QTreeView* vista = g.grilla.Vista();
+        const QRect fila = vista->visualRect(g.grilla.Proxy()->IndiceDeFila(4).siblingAtColumn(1));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, fila.center());
+        QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::optional<QString>("1005"));
+    }
+
     void elArregloDelUsuarioVaYVuelveDelArchivo()
     {
         QTemporaryDir carpeta;
@@ -359,19 +350,24 @@ private Q_SLOTS:
     }
 
     // A designed width is a column's least: never narrower than its caption,
-    // as wide as its texts where the pane has room; a description that does
-    // not fit beside its picture is elided, never dropped.
+    // as wide as its texts where the pane has room, and, in a pane that
+    // scrolls sideways anyway, as wide as its texts up to the pane's width;
+    // a description that does not fit beside its picture is elided, never
+    // dropped.
     void anchosYTextosQueNoCaben_data()
     {
         QTest::addColumn<int>("panel");
-        QTest::addColumn<bool>("enteros");
-        QTest::newRow("con lugar") << 900 << true;
-        QTest::newRow("sin lugar") << 160 << false;
+        QTest::addColumn<bool>("descripcion");   // "Vacío de línea" whole
+        QTest::addColumn<bool>("anuncio");       // the long announcement whole
+        QTest::newRow("con lugar") << 900 << true << true;
+        QTest::newRow("desborda: cada una hasta el panel") << 180 << true << false;
+        QTest::newRow("más angosto que una descripción") << 80 << false << false;
     }
     void anchosYTextosQueNoCaben()
     {
         QFETCH(int, panel);
-        QFETCH(bool, enteros);
+        QFETCH(bool, descripcion);
+        QFETCH(bool, anuncio);
         QList<ColumnaGrillaDatos> c(3);
         c[0].Campo = "Codigo";
         c[0].Titulo = "Código de servicio";
@@ -399,18 +395,30 @@ private Q_SLOTS:
         const QHeaderView* h = grilla.Cabecera();
         const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
         QVERIFY(h->sectionSize(0) >= h->fontMetrics().horizontalAdvance("Código de servicio") + margen);
-        TextosPintados pintados;
-        grilla.Vista()->viewport()->render(&pintados);
-        const QStringList& textos = pintados.textos;
+        // What the pane shows with each column scrolled to its left edge.
+        QStringList textos;
+        for (int c = 0; c < 3; ++c) {
+            grilla.Vista()->horizontalScrollBar()->setValue(h->sectionPosition(c));
+            TextosPintados pintados;
+            grilla.Vista()->viewport()->render(&pintados);
+            textos << pintados.textos;
+        }
         QVERIFY2(textos.contains("1001"), qPrintable(textos.join('|')));
-        QCOMPARE(textos.contains("Vacío de línea"), enteros);
-        QCOMPARE(textos.contains("Sale del andén 12 con escala en Rosario"), enteros);
-        if (!enteros) {
-            const auto elidida = std::find_if(textos.begin(), textos.end(), [](const QString& x) {
-                return x.startsWith("Va") && x.endsWith(QChar(0x2026));
+        QVERIFY2(textos.contains("Vacío de línea") == descripcion, qPrintable(textos.join('|')));
+        QVERIFY2(textos.contains("Sale del andén 12 con escala en Rosario") == anuncio, qPrintable(textos.join('|')));
+        const auto elidida = [&](const char* comienzo) {
+            return std::any_of(textos.begin(), textos.end(), [&](const QString& x) {
+                return x.startsWith(QString::fromUtf8(comienzo)) && x.endsWith(QChar(0x2026));
             });
-            QVERIFY2(elidida != textos.end(), qPrintable(textos.join('|')));
+        };
+        QVERIFY2(descripcion || elidida("Va"), qPrintable(textos.join('|')));
+        QVERIFY2(anuncio || elidida("Sa"), qPrintable(textos.join('|')));
+        if (!anuncio) {
             QVERIFY(h->length() > grilla.Vista()->viewport()->width());
+            // No column grows past the pane for its texts.
+            for (int c : {1, 2})
+                QVERIFY2(h->sectionSize(c) <= grilla.Vista()->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: %2 of %3").arg(c).arg(h->sectionSize(c)).arg(grilla.Vista()->viewport()->width())));
         }
         // A width the user drags stays as he left it.
         grilla.Cabecera()->resizeSection(2, 30);

@@ -70,6 +70,26 @@ QRect TintaDePdfSpread(const QString& pdf)
     return caja;
 }
 
+// The rows of a list named by their keys ("A,B,C"): column 1 holds the key,
+// column 2 the key's name, column 3 (hidden) the list's order. The rows are
+// emptied and filled again, as a window's search does (with its redraw off,
+// as the loaders do, or writing over the rows in place).
+void ListaDeClavesSpread(vaSpread& g, const QString& claves, bool enElLugar = false)
+{
+    const QStringList filas = claves.split(u',', Qt::SkipEmptyParts);
+    if (!enElLugar) {
+        g.SetReDraw(false);
+        g.SetMaxRows(0);
+    }
+    g.SetMaxRows(int(filas.size()));
+    for (int f = 1; f <= filas.size(); ++f) {
+        g.SetText(1, f, filas.at(f - 1));
+        g.SetText(2, f, QStringLiteral("nombre ") + filas.at(f - 1));
+        g.SetText(3, f, QString::number(f));
+    }
+    g.SetReDraw(true);
+}
+
 } // namespace
 
 class PruebaVaSpread : public QObject {
@@ -497,7 +517,9 @@ private Q_SLOTS:
 
     // The width a window gives is a column's least: never narrower than its
     // header, wider up to its texts where the pane has room, the room shared
-    // when it is short; a width the user dragged stays as he left it.
+    // when it is short, and each as wide as its texts up to the pane's width
+    // when the columns overflow the pane anyway; a width the user dragged
+    // stays as he left it.
     void anchosMinimosYAjusteAlPanel_data()
     {
         QTest::addColumn<int>("panel");
@@ -505,10 +527,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("arrastrada");   // the user resized column 2
         QTest::addColumn<QString>("espera");
         QTest::newRow("con lugar: cabeceras y textos enteros") << 900 << true << false << "enteros";
-        QTest::newRow("sin lugar: las cabeceras enteras") << 120 << true << false << "cabeceras";
+        QTest::newRow("sin lugar: cabeceras enteras, textos hasta el panel") << 120 << true << false << "cabeceras";
         QTest::newRow("lugar escaso: se reparte") << 330 << true << false << "repartido";
         QTest::newRow("sin cabeceras: el ancho dado") << 120 << false << false << "dados";
         QTest::newRow("ancho del usuario") << 900 << true << true << "usuario";
+        QTest::newRow("columna fija: se desplaza por los textos") << 330 << true << false << "fija";
+        QTest::newRow("columna fija sin barra al costado: se reparte") << 330 << true << false << "sinBarra";
+        QTest::newRow("texto del color del fondo: no pide lugar") << 900 << true << false << "oculto";
     }
     void anchosMinimosYAjusteAlPanel()
     {
@@ -528,6 +553,12 @@ private Q_SLOTS:
             g->SetColWidth(c, 3);
         }
         g->SetDisplayColHeaders(cabeceras);
+        if (espera == "fija" || espera == "sinBarra")
+            g->SetColsFrozen(1);
+        if (espera == "sinBarra")
+            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (espera == "oculto")
+            g->Celda(2, 2).SetBackColor(Qt::green).SetForeColor(Qt::green);
         g->setGeometry(0, 0, panel, 150);
         ventana.resize(panel, 150);
         ventana.show();
@@ -555,9 +586,21 @@ private Q_SLOTS:
         } else if (espera == "cabeceras") {
             for (int c = 1; c <= 3; ++c)
                 QVERIFY2(cabecera(c), qPrintable(QString::number(c)));
+            // The pane scrolls anyway: the texts that fit in it are whole,
+            // the one wider than the pane takes the pane.
+            QVERIFY(cabe(1) && cabe(3));
             QVERIFY(!cabe(2));
+            QCOMPARE(g->columnWidth(1), g->viewport()->width());
             QVERIFY(g->horizontalScrollBar()->maximum() > 0);
-        } else if (espera == "repartido") {
+        } else if (espera == "fija") {
+            // Its key column stays in sight: the others take their texts whole and it scrolls.
+            for (int c = 1; c <= 3; ++c)
+                QVERIFY2(cabe(c) && cabecera(c), qPrintable(QString::number(c)));
+            QVERIFY(g->horizontalScrollBar()->maximum() > 0);
+        } else if (espera == "oculto") {
+            // Column 2's one text is painted in its background: the column keeps its header's width.
+            QCOMPARE(g->columnWidth(1), std::max(dado, int(std::ceil(fm.horizontalAdvance(g->GetText(2, 0)) + margen))));
+        } else if (espera == "repartido" || espera == "sinBarra") {
             QVERIFY(cabe(1) || cabe(3));
             QVERIFY(!cabe(2));
             QVERIFY(g->columnWidth(1) > fm.horizontalAdvance(g->GetText(2, 0)) + margen);
@@ -1054,17 +1097,172 @@ private Q_SLOTS:
         QCOMPARE(QColor(imagen.pixel(g.RectanguloCelda(2, 2).center())), QColor(250, 0, 0));
     }
 
-    // A cell whose colour is its content (its text in its back colour):
-    // selected, the selection's colour covers it unless the grid keeps
-    // colours, when it keeps its own and the selection frames it; a plain
-    // cell takes the selection's colour either way.
+    // A list read again by the window's own command keeps the record the
+    // user chose by its key, wherever it lands, drawn selected; a record no
+    // longer listed leaves no row chosen, never the row now at its place.
+    void unaRecargaConservaElRegistroElegido_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("elegida");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<bool>("enElLugar");
+        QTest::addColumn<int>("esperada");   // 0: no row chosen
+        const int normal = int(ModoOperacion::Normal), fila = int(ModoOperacion::Fila);
+        QTest::newRow("sale una fila de arriba") << normal << "A,B,C,D" << 3 << "B,C,D" << false << 2;
+        QTest::newRow("entra una fila arriba") << fila << "A,B,C,D" << 2 << "X,A,B,C,D" << false << 3;
+        QTest::newRow("el orden se invierte") << fila << "A,B,C,D" << 1 << "D,C,B,A" << false << 4;
+        QTest::newRow("escrita en el lugar") << normal << "A,B,C,D" << 2 << "A,C,D,B" << true << 4;
+        QTest::newRow("queda en su fila") << fila << "A,B,C" << 2 << "A,B,C" << false << 2;
+        QTest::newRow("la elegida sale") << normal << "A,B,C,D" << 2 << "A,C,D" << false << 0;
+        QTest::newRow("la elegida sale, en el lugar") << fila << "A,B,C" << 2 << "A,C,D" << true << 0;
+        QTest::newRow("la última sale") << fila << "A,B,C" << 3 << "A,B" << false << 0;
+        QTest::newRow("la lista queda vacía") << fila << "A,B" << 1 << "" << false << 0;
+    }
+
+    void unaRecargaConservaElRegistroElegido()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, antes);
+        QFETCH(int, elegida);
+        QFETCH(QString, despues);
+        QFETCH(bool, enElLugar);
+        QFETCH(int, esperada);
+        vaSpread g;
+        g.SetMaxCols(3);
+        g.SetColHidden(3, true);
+        g.SetOperationMode(ModoOperacion(modo));
+        g.SetColumnasClave({1});
+        ListaDeClavesSpread(g, antes);
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, elegida));
+        QCOMPARE(g.ActiveRow(), elegida);
+        const QString clave = g.GetText(1, elegida);
+
+        QSignalSpy salidas(&g, &vaSpread::LeaveCell);
+        const bool sigue = g.Recargar([&] { ListaDeClavesSpread(g, despues, enElLugar); });
+        QCOMPARE(sigue, esperada > 0);
+        QCOMPARE(g.ActiveRow(), esperada);
+        QCOMPARE(g.HayFilaElegida(), esperada > 0);
+        // Putting the record back is not the user leaving a cell.
+        QCOMPARE(salidas.count(), 0);
+        if (esperada > 0) {
+            QCOMPARE(g.GetText(1, g.ActiveRow()), clave);
+            QCOMPARE(g.ActiveCol(), 2);
+            // Drawn selected: the cell the user clicked, or its whole row.
+            const QModelIndexList elegidas = g.selectionModel()->selectedIndexes();
+            QVERIFY(!elegidas.isEmpty());
+            for (const QModelIndex& i : elegidas)
+                QCOMPARE(i.row() + 1, esperada);
+            QVERIFY(elegidas.size() == (modo == int(ModoOperacion::Fila) ? 3 : 1));
+            QVERIFY(g.viewport()->rect().intersects(g.visualRect(g.model()->index(esperada - 1, 1))));
+        } else {
+            QVERIFY(g.selectionModel()->selectedIndexes().isEmpty());
+            QCOMPARE(g.SelBlockRow(), 0);
+        }
+    }
+
+    // With no row chosen, taking the focus chooses none; a click or a move
+    // chooses, also on the cell the focus made current; a new search starts
+    // as any list.
+    void sinFilaElegidaHastaQueElUsuarioElige()
+    {
+        QWidget ventana;
+        auto* g = new vaSpread(&ventana);
+        auto* otro = new QLineEdit(&ventana);
+        g->setGeometry(0, 30, 400, 270);
+        g->SetMaxCols(3);
+        g->SetColumnasClave({1});
+        ListaDeClavesSpread(*g, QStringLiteral("A,B,C,D"));
+        ventana.resize(400, 300);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CentroCeldaSpread(*g, 1, 2));
+        otro->setFocus();
+        QVERIFY(!g->Recargar([&] { ListaDeClavesSpread(*g, QStringLiteral("A,C,D")); }));
+        QCOMPARE(g->ActiveRow(), 0);
+        g->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(g->hasFocus());
+        QCOMPARE(g->ActiveRow(), 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CentroCeldaSpread(*g, 1, 1));
+        QCOMPARE(g->ActiveRow(), 1);
+
+        QVERIFY(!g->Recargar([&] { ListaDeClavesSpread(*g, QStringLiteral("C,D")); }));
+        QCOMPARE(g->ActiveRow(), 0);
+        QTest::keyClick(g, Qt::Key_Down);
+        QVERIFY(g->ActiveRow() > 0);
+        QCOMPARE(g->GetText(1, g->ActiveRow()), g->GetText(1, g->currentIndex().row() + 1));
+
+        QVERIFY(!g->Recargar([&] { ListaDeClavesSpread(*g, QStringLiteral("A,B")); }));
+        QCOMPARE(g->ActiveRow(), 0);
+        ListaDeClavesSpread(*g, QStringLiteral("A,B"));
+        QCOMPARE(g->ActiveRow(), 1);
+    }
+
+    // The key may take several columns, and the selected rows of a list
+    // that takes several follow their records too.
+    void claveDeVariasColumnasYFilasMarcadas()
+    {
+        vaSpread g;
+        g.SetMaxCols(3);
+        g.SetOperationMode(ModoOperacion::SeleccionMultiple);
+        g.SetColumnasClave({1, 3});
+        const auto poner = [&](const QList<QStringList>& filas) {
+            g.SetMaxRows(0);
+            g.SetMaxRows(int(filas.size()));
+            for (int f = 1; f <= filas.size(); ++f)
+                for (int c = 1; c <= 3; ++c)
+                    g.SetText(c, f, filas.at(f - 1).at(c - 1));
+        };
+        poner({{"ZOL", "x", "1001"}, {"ZOL", "y", "1002"}, {"RPA", "z", "1001"}, {"RPA", "w", "1002"}});
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 3));
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({2, 3}));
+        QCOMPARE(g.ClaveDeFila(3), QStringList({"RPA", "1001"}));
+        QVERIFY(g.Recargar([&] {
+            poner({{"RPA", "w", "1002"}, {"RPA", "z", "1001"}, {"ZOL", "n", "1000"}, {"ZOL", "y", "1002"}, {"ZOL", "x", "1001"}});
+        }));
+        QCOMPARE(g.ClaveDeFila(g.ActiveRow()), QStringList({"RPA", "1001"}));
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({2, 4}));
+        // The active row unmarked stays so: a mark is a choice of its own.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 2));
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({4}));
+        QVERIFY(g.Recargar([&] { poner({{"ZOL", "y", "1002"}, {"RPA", "z", "1001"}}); }));
+        QCOMPARE(g.ActiveRow(), 2);
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({1}));
+    }
+
+    // A cell whose colour is its content (its text in its back colour, or
+    // a coloured cell with no text): selected, the selection's colour covers
+    // it unless the grid keeps colours, when it keeps its own and the
+    // selection frames it; a plain cell, and a coloured one whose text shows,
+    // take the selection's colour either way.
+    void laSeleccionConservaLosColoresSiSeLePide_data()
+    {
+        QTest::addColumn<QString>("celda");
+        QTest::addColumn<bool>("esContenido");
+        QTest::newRow("texto en su color") << "oculto" << true;
+        QTest::newRow("sólo color") << "vacia" << true;
+        QTest::newRow("color con texto a la vista") << "texto" << false;
+    }
     void laSeleccionConservaLosColoresSiSeLePide()
     {
+        QFETCH(QString, celda);
+        QFETCH(bool, esContenido);
         for (const bool conservar : {false, true}) {
             vaSpread g;
             LlenarGrillaSpread(g, 3, 3);
             const QColor estado(200, 200, 255);
-            g.Celda(2, 2).SetBackColor(estado).SetForeColor(estado);
+            g.Celda(2, 2).SetBackColor(estado);
+            if (celda == QLatin1String("oculto"))
+                g.Celda(2, 2).SetForeColor(estado);
+            else if (celda == QLatin1String("vacia"))
+                g.SetText(2, 2, QString());
             g.SetColoresAlSeleccionar(conservar);
             g.resize(300, 200);
             g.show();
@@ -1073,9 +1271,12 @@ private Q_SLOTS:
             const QImage imagen = g.grab().toImage();
             const QColor resalte = g.palette().color(QPalette::Highlight);
             const QRect dia = g.RectanguloCelda(2, 2), otra = g.RectanguloCelda(1, 2);
-            QCOMPARE(QColor(imagen.pixel(dia.center())), conservar ? estado : resalte);
+            const bool conservado = conservar && esContenido;
+            // A point of the cell no text covers.
+            const QPoint fondo(dia.right() - 3, dia.center().y());
+            QCOMPARE(QColor(imagen.pixel(fondo)), conservado ? estado : resalte);
             QCOMPARE(QColor(imagen.pixel(otra.center() + QPoint(0, otra.height() / 2 - 3))), resalte);
-            if (conservar)
+            if (conservado)
                 QCOMPARE(QColor(imagen.pixel(dia.center().x(), dia.top() + 1)), resalte);
         }
     }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "Pruebas.h"
 #include "Usuario.h"
 #include "app/ClsAplicacion.h"
@@ -64,6 +65,8 @@ struct PreciosDePrueba {
         app.Agencia = QStringLiteral("RET001");
         app.Modulo = QStringLiteral("2");
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         NEEDED1::UsuarioSesion = app.Usuario;
         m_empresaSesion = std::exchange(NEEDED1::EmpresaSesion, app.Empresa);
         // The supervisor's rights, as the login loads them.

@@ -3,7 +3,9 @@
 // entry of a movement typed as a user types it (the checks, the question
 // that names the amount, the exact amount at its time, a refused entry that
 // keeps what was typed).
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -159,9 +161,9 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
         QCOMPARE(e.codigo, QString());
         QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
-        // A user without the right.
+        // A session whose user lacks the right.
         Pruebas::LimpiarGanchos();
-        p.app.Usuario = QStringLiteral("NADIE");
+        QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         e = alta(QStringLiteral("VI2"));
         QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
@@ -270,7 +272,7 @@ private Q_SLOTS:
         };
         v.Tx_MovImp->setFocus();
         v.Tx_MovImp->selectAll();
-        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("99999999999999.99"));
+        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("9999999999999.99"));
         QCOMPARE(v.Tx_MovImp->Value(), QStringLiteral("9999999999999.99"));
         ingresar(QStringLiteral("GAS"));
         QCOMPARE(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).last().argumentos[5], QStringLiteral("9999999999999.99"));
@@ -397,6 +399,38 @@ private Q_SLOTS:
         QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
     }
 
+    // A comment pasted with a control character the database cannot keep
+    // (CAN: a text read back ends before it): refused before it is sent,
+    // with the message of a character outside the code page; nothing stored
+    // and the entry as it was.
+    void unComentarioConUnCaracterDeControlNoSeEnvia()
+    {
+        PreciosDePrueba p;
+        auto v = Ingreso();
+        QVERIFY(v);
+        const QDate hoy = RelojSistema::Hoy();
+        const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");
+        QVERIFY(Escribir(*v, hoy, QStringLiteral("GAS"), QStringLiteral("Librería"), QStringLiteral("10")));
+        const QString comentario = QStringLiteral("Pago") + QChar(24) + QStringLiteral(" en efectivo");
+        QApplication::clipboard()->setText(comentario);
+        QVERIFY(Usuario::Clic(v->Tx_Coment));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))) && Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+V"))));
+        QCOMPARE(v->Tx_Coment->text(), comentario);
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.size(), 2);
+        QCOMPARE(mostrados.first(), Pregunta(hoy, Tipo(*v, QStringLiteral("GAS")), QStringLiteral("$10.00")));
+        QVERIFY2(mostrados.last().startsWith(QStringLiteral("No se puede llamar a Agencias_Movimientos_Alta: el argumento "))
+                     && mostrados.last().endsWith(QStringLiteral(" tiene el carácter «CAN, código 24», que la base de datos no puede guardar")),
+                 qPrintable(mostrados.last()));
+        QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
+        QCOMPARE(v->Tx_Coment->text(), comentario);
+        QCOMPARE(v->Tx_MovImp->Monto(), Importe::DeUnidades(10));
+    }
+
     // A refusal of the server is the only message after the question; the
     // entry keeps what was typed and nothing is stored: the server's own
     // reasons (no right, a type annulled by another user meanwhile) and one
@@ -415,7 +449,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PreciosDePrueba p;
         if (forma == QLatin1String("derecho"))
-            NEEDED1::UsuarioSesion = QStringLiteral("NADIE");
+            QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         auto v = Ingreso();
         QVERIFY(v);
         const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");

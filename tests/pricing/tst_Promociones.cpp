@@ -17,10 +17,15 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "pricing/fares/clsTarifas.h"
+#include "pricing/fares/frmServiciosTarifas.h"
+#include "pricing/promotions/frmPromociones.h"
 #include "pricing/promotions/GrillaMatrizTramos.h"
 #include "pricing/promotions/frmServiciosPromociones2.h"
 #include "pricing/promotions/frmServiciosPromociones2Agencias.h"
 #include "pricing/promotions/frmServiciosPromocionesCoincidencias.h"
+#include "pricing/promotions/frmServiciosPromocionesGrilla.h"
 
 namespace {
 namespace tst_PromocionesInterno {
@@ -443,6 +448,65 @@ private Q_SLOTS:
         QCOMPARE(antes.size(), 2);
     }
 
+    // The template list shows a template added from it at once, chosen (no
+    // "Buscar" needed); one modified stays chosen where it lands.
+    void laListaMuestraLaPlantillaNuevaElegida()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        frmServiciosPromocionesGrilla lista;
+        lista.Empresa = QStringLiteral("ZOL");
+        QVERIFY(lista.Cargar());
+        QVERIFY(Usuario::Mostrar(&lista));
+        vaSpread* g = lista.grdPromociones;
+        QCOMPARE(g->MaxRows(), 2);
+        QVERIFY(Usuario::ClicCelda(g, 2, FilaCon(g, "Numero", "2")));
+        bool grabada = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [&](QWidget* w) {
+            auto& v = *static_cast<frmServiciosPromociones2*>(w);
+            QCOMPARE(v.TipoOperacion, 0);
+            I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+            I::Buscar(v);
+            v.txtNombre->setText(QStringLiteral("Nueva de la lista"));
+            v.cmbEstados->setCurrentIndex(1);
+            const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+            QVERIFY(a.x() > 0);
+            v.grdTramos->SetCeldaActual(a.y(), a.x());
+            v.grdTramos->Tecla('-');
+            QTest::keyClick(v.grdTramos->Editor(), '5');
+            QTest::keyClick(v.grdTramos->Editor(), Qt::Key_Return);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v.cmdAceptar->click();
+            grabada = v.cmdAceptar->isHidden();
+        });
+        QVERIFY(Usuario::Pulsar(lista.cmdAlta));
+        QVERIFY(grabada);
+        QCOMPARE(p.Valor("SELECT Nombre FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
+                 QStringLiteral("Nueva de la lista"));
+        QCOMPARE(g->MaxRows(), 3);
+        QCOMPARE(Celda(g, "Numero", g->ActiveRow()).trimmed(), QStringLiteral("3"));
+        QVERIFY(g->selectionModel()->isSelected(g->model()->index(g->ActiveRow() - 1, g->ActiveCol() - 1)));
+        // Modified: the list read again, the same template chosen.
+        QVERIFY(Usuario::ClicCelda(g, 2, FilaCon(g, "Numero", "1")));
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [&](QWidget* w) {
+            QCOMPARE(static_cast<frmServiciosPromociones2*>(w)->Numero, QStringLiteral("1"));
+        });
+        const int lecturas = p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size();
+        QVERIFY(Usuario::Pulsar(lista.cmdModificar));
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), lecturas + 1);
+        QCOMPARE(Celda(g, "Numero", g->ActiveRow()).trimmed(), QStringLiteral("1"));
+        // After a filter was typed the list stays empty until "Buscar".
+        QVERIFY(Usuario::Mostrar(&lista));
+        QVERIFY(Usuario::Completar(lista.txtNombre, QStringLiteral("Nueva")));
+        QCOMPARE(g->MaxRows(), 0);
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [](QWidget*) {});
+        QVERIFY(Usuario::Pulsar(lista.cmdAlta));
+        QCOMPARE(g->MaxRows(), 0);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), lecturas + 1);
+    }
+
     // A new template typed as a user types it: its criteria, name, state
     // and rounding (the kind chosen, the step clicked into and typed) and a
     // stretch's promotion percentage typed into its cell, on both sides of
@@ -695,6 +759,28 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
         QCOMPARE(p.Valor(guardada), dia.toString(Qt::ISODate) + " " + dia.toString(Qt::ISODate));
+    }
+
+    // The header stands where it stands whatever the mode: "Vigencia" and
+    // the template's data take the same place and width for a new
+    // template, one to modify and one consulted with its creator shown.
+    void laCabeceraNoSeMueveSegunElModo()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        QList<QRect> vigencias, datos;
+        for (const int modo : {0, 1, 2}) {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, modo, modo == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+            QVERIFY(Usuario::Mostrar(&v));
+            QCOMPARE(v.sspModifico->isVisible(), modo != 0);
+            vigencias << QRect(v.fraVigencia->mapTo(&v, QPoint()), v.fraVigencia->size());
+            datos << QRect(v.fraPromocionDatos->mapTo(&v, QPoint()), v.fraPromocionDatos->size());
+        }
+        QCOMPARE(vigencias[1], vigencias[0]);
+        QCOMPARE(vigencias[2], vigencias[0]);
+        QCOMPARE(datos[1], datos[0]);
+        QCOMPARE(datos[2], datos[0]);
     }
 
     // The services and their detail share the tab's width: neither scrolls
@@ -958,6 +1044,92 @@ private Q_SLOTS:
                  QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"));
         QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
                  QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
+    }
+
+    // A template made as an office makes it (line L010 in Semicama for one day, 15 % off Retiro - Santa Fe,
+    // active) is found on each service it was applied to: its fares window quotes the stretch at the
+    // promoted one-way fare, the cell marked as a promotion's, the round trip it leaves alone as it was; its
+    // "Promociones" window lists the template with the stretch it promotes.
+    void unaPlantillaGrabadaSeVeEnLasTarifasYLasPromocionesDelServicio()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate dia = I::Hoy(p).addDays(1);
+        const QString nombre = QStringLiteral("Santa Fe un día");
+        {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, 0);
+            QVERIFY(Usuario::Mostrar(&v));
+            QVERIFY(I::TeclearCriterios(v, dia, dia));
+            QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+            QVERIFY2(v.grdServiciosAfectados->MaxRows() > 0, "the demo has no service of line L010 in SC tomorrow");
+            QVERIFY(Usuario::Completar(v.txtNombre, nombre));
+            QVERIFY(Usuario::Elegir(v.cmbEstados, QStringLiteral("Activa")) && Usuario::Tab());
+            const QPoint a = I::Bloque(v.Matriz, "101", "117", "SC");
+            QVERIFY2(a.x() > 0, "the demo's line L010 has no stretch 101-117 in SC");
+            v.SSIndexTab1->setCurrentIndex(1);
+            QVERIFY(I::TeclearEnTramo(v.grdTramos, a.y(), a.x(), QStringLiteral("-15")));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
+        }
+        const QString numero = p.Valor("SELECT Numero FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Nombre = '" + nombre + "'");
+        const QString id = p.Valor("SELECT min(ServicioId) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = " + numero);
+        QVERIFY(!id.isEmpty());
+        const QString servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QString salida = p.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+
+        // What the stretch costs without promotions, as the server quotes it.
+        clsTarifas sin;
+        sin.Empresa = QStringLiteral("ZOL");
+        sin.Servicio = servicio;
+        sin.Fecha = QDateTime::fromString(salida, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        sin.Agencia = QStringLiteral("RET001");
+        sin.Origen = QStringLiteral("101");
+        sin.Destino = QStringLiteral("117");
+        sin.NoIncluirPromociones = true;
+        sin.CargarTarifas();
+        QVERIFY(sin.Existe(QStringLiteral("SC"), QString(), QString()));
+        const clsTarifa* base = sin.Item(clsTarifas::ArmarCodigo(QStringLiteral("SC"), QString(), QString()));
+        // 85 % of it, to the peso.
+        const Importe promovida = Importe::DeUnidades((base->TarifaIda.Por(85).Diezmilesimos() / 100 + 5000) / Importe::Escala);
+
+        frmServiciosTarifas t;
+        t.EmpresaServicio = QStringLiteral("ZOL");
+        t.Camino = p.Valor("SELECT Recorrido FROM Servicios WHERE ServicioId = " + id);
+        t.Fecha = salida;
+        t.Servicio = servicio;
+        QVERIFY(t.Cargar());
+        QVERIFY(Usuario::Mostrar(&t));
+        QVERIFY(Usuario::Completar(t.cboAgencias_Items, QStringLiteral("RET001")));
+        QVERIFY(Usuario::Completar(t.cboParadaOrigen, QStringLiteral("101")));
+        QVERIFY(Usuario::Completar(t.cboParadaDestino, QStringLiteral("117")));
+        QVERIFY(Usuario::Pulsar(t.cmdBuscar));
+        vaSpread* g = t.grdTarifas;
+        int fila = 0;
+        for (int f = 1; f <= g->MaxRows() && fila == 0; ++f)
+            if (g->GetText(1, f).contains(QStringLiteral("TODAS")) && g->GetText(3, f).startsWith(QStringLiteral("SC - ")))
+                fila = f;
+        QVERIFY2(fila > 0, "no general fare of SC for 101-117");
+        QCOMPARE(g->GetText(4, fila), promovida.Mostrado());
+        QCOMPARE(g->Efectivo(4, fila).fondo, QColor(212, 212, 0));
+        QCOMPARE(g->GetText(5, fila), (base->TarifaIda + base->TarifaVuelta).Mostrado());
+        QCOMPARE(g->Efectivo(5, fila).fondo, QColor(212, 212, 212));
+
+        frmPromociones pr;
+        pr.Empresa = QStringLiteral("ZOL");
+        pr.Servicio = servicio;
+        pr.Fecha = salida;
+        pr.ServicioID = id;
+        QVERIFY(pr.Cargar());
+        QVERIFY(Usuario::Mostrar(&pr));
+        QStringList filas;
+        for (int f = 1; f <= pr.grdPromociones->MaxRows(); ++f)
+            filas << pr.grdPromociones->GetText(1, f).trimmed() + u'|' + pr.grdPromociones->GetText(2, f).trimmed() + u'|'
+                         + pr.grdPromociones->GetText(3, f).trimmed();
+        QVERIFY2(filas.contains(numero + QStringLiteral("|Plantilla: ") + nombre + QStringLiteral("|101-117 SC -15.00 %")),
+                 qPrintable(filas.join(u'\n')));
     }
 };
 

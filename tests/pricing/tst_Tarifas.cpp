@@ -262,6 +262,105 @@ private Q_SLOTS:
         QCOMPARE(porDefecto->TarifaIda + porDefecto->TarifaVuelta, Importe::DeUnidades(27103));
     }
 
+    // An active promotion template that covers the service sets the general fares of the stretch it promotes
+    // (one way 10,000, round trip 18,000, open return 15,000 before it), each value by its kind, a percentage
+    // rounded as the template says, on both sides of each rounding; the round trip whole or the leg its
+    // direction names; never below 0; only as sold by the stretch's agencies when it names any; an inactive
+    // template, or a quote that leaves promotions out, sets nothing. A value set is flagged as a promotion's.
+    void unaPlantillaActivaFijaLasTarifasDeSuTramo_data()
+    {
+        QTest::addColumn<QString>("tramo");   // PromoValor, PromoTipo, I/V value, kind, direction, V. Ab. value, kind, rounding kind, step
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("agencia");  // the stretch's agency, empty for none
+        QTest::addColumn<bool>("sinPromociones");
+        QTest::addColumn<QString>("esperado");  // one way, round trip, open return; "*" after a promotion's
+        QTest::newRow("un porcentaje") << "-15, '%', 0, '%', 'A', 0, '%', 1, 0" << "A" << "" << false
+                                       << "8500* 18000 15000";
+        QTest::newRow("un porcentaje a medio peso") << "-15.555, '%', 0, '%', 'A', 0, '%', 1, 0" << "A" << "" << false
+                                                    << "8445* 18000 15000";
+        QTest::newRow("de a cien, al más cercano, abajo") << "-15.7, '%', 0, '%', 'A', 0, '%', 1, 100" << "A" << "" << false
+                                                         << "8400* 18000 15000";
+        QTest::newRow("de a cien, al más cercano, arriba") << "-15.45, '%', 0, '%', 'A', 0, '%', 1, 100" << "A" << "" << false
+                                                          << "8500* 18000 15000";
+        QTest::newRow("de a cien, hacia arriba") << "-15.7, '%', 0, '%', 'A', 0, '%', 2, 100" << "A" << "" << false
+                                                << "8500* 18000 15000";
+        QTest::newRow("de a cien, hacia abajo") << "-15.45, '%', 0, '%', 'A', 0, '%', 3, 100" << "A" << "" << false
+                                               << "8400* 18000 15000";
+        QTest::newRow("un importe") << "-500, '$', 0, '%', 'A', 0, '%', 1, 100" << "A" << "" << false << "9500* 18000 15000";
+        QTest::newRow("una tarifa") << "25000, 'T', 0, '%', 'A', 0, '%', 1, 100" << "A" << "" << false << "25000* 18000 15000";
+        QTest::newRow("nunca bajo cero") << "-10001, '$', 0, '%', 'A', 0, '%', 1, 0" << "A" << "" << false << "0* 18000 15000";
+        QTest::newRow("ida y vuelta entera") << "0, '%', 16000, 'T', 'A', 0, '%', 1, 0" << "A" << "" << false
+                                             << "10000 16000* 15000";
+        QTest::newRow("la ida del ida y vuelta") << "0, '%', -1000, '$', 'I', 0, '%', 1, 0" << "A" << "" << false
+                                                 << "10000 17000* 15000";
+        QTest::newRow("la vuelta del ida y vuelta") << "0, '%', -10, '%', 'V', 0, '%', 1, 0" << "A" << "" << false
+                                                    << "10000 17200* 15000";
+        QTest::newRow("la vuelta abierta") << "0, '%', 0, '%', 'A', -20, '%', 1, 0" << "A" << "" << false
+                                           << "10000 18000 12000*";
+        QTest::newRow("inactiva") << "-15, '%', -10, '%', 'A', -20, '%', 1, 0" << "D" << "" << false << "10000 18000 15000";
+        QTest::newRow("de la agencia que vende") << "-15, '%', 0, '%', 'A', 0, '%', 1, 0" << "A" << "MDP001" << false
+                                                 << "8500* 18000 15000";
+        QTest::newRow("de otra agencia") << "-15, '%', 0, '%', 'A', 0, '%', 1, 0" << "A" << "RET001" << false
+                                         << "10000 18000 15000";
+        QTest::newRow("sin promociones") << "-15, '%', -10, '%', 'A', -20, '%', 1, 0" << "A" << "" << true
+                                         << "10000 18000 15000";
+    }
+    void unaPlantillaActivaFijaLasTarifasDeSuTramo()
+    {
+        namespace I = tst_TarifasInterno;
+        QFETCH(QString, tramo);
+        QFETCH(QString, estado);
+        QFETCH(QString, agencia);
+        QFETCH(bool, sinPromociones);
+        QFETCH(QString, esperado);
+        PreciosDePrueba p;
+        const I::ServicioDemo s = I::PrimerServicio(p);
+        const QString id = p.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
+                                                  "strftime('%d/%m/%Y %H:%M', Fecha) = '%2'").arg(s.servicio, s.salida));
+        const QString calidad = p.Valor(QStringLiteral("SELECT Calidad FROM Servicios WHERE ServicioId = ") + id);
+        // A stretch names its stops by their three-digit codes.
+        const QString origen = QStringLiteral("%1").arg(s.origen.toInt(), 3, 10, QLatin1Char('0'));
+        const QString destino = QStringLiteral("%1").arg(s.destino.toInt(), 3, 10, QLatin1Char('0'));
+        p.Sql(QStringLiteral("UPDATE Tarifas SET ValorKm = 0, Minimo = 10000, PorcentajeIdaVuelta = 180, PorcentajeVueltaAbierta = 150 "
+                             "WHERE Empresa = 'ZOL' AND Calidad = '%1' AND FormaPago = '' AND Entidad = '' AND Agencia = ''").arg(calidad));
+        // The service with this template alone.
+        p.Sql(QStringLiteral("UPDATE Servicios SET Promocion = '' WHERE ServicioId = %1; "
+                             "DELETE FROM PromocionesPlantillasServicios WHERE ServicioId = %1; "
+                             "INSERT INTO PromocionesPlantillas (Empresa, Numero, Nombre, Estado, Version, FechaDesde, FechaHasta, HoraDesde, "
+                             "HoraHasta, Domingo, Lunes, Martes, Miercoles, Jueves, Viernes, Sabado, Linea, Calidad, Origen, Destino, "
+                             "PasaPor, SoloTramo, RedondeoTipo, RedondeoCantidad, AltaUsuario, AltaFecha) VALUES ('ZOL', 90, 'Prueba', "
+                             "'%2', 1, date(getdate()), date(getdate(), '+30 days'), '00:00', '23:59', 1, 1, 1, 1, 1, 1, 1, '', '', '', "
+                             "'', '', 0, 1, 0, 'SUPERV', getdate()); "
+                             "INSERT INTO PromocionesPlantillasServicios (Empresa, Numero, ServicioId) VALUES ('ZOL', 90, %1); "
+                             "INSERT INTO PromocionesPlantillasTramos (Empresa, Numero, Origen, Destino, Calidad, FPago, PromoValor, "
+                             "PromoTipo, IdaVueltaValor, IdaVueltaTipo, IdaVueltaSent, AbiertoValor, AbiertoTipo, RedondeoTipo, "
+                             "RedondeoCantidad) VALUES ('ZOL', 90, '%3', '%4', '%5', '', %6)")
+                  .arg(id, estado, origen, destino, calidad, tramo));
+        if (!agencia.isEmpty())
+            p.Sql(QStringLiteral("INSERT INTO PromocionesPlantillasAgencias (Empresa, Numero, Origen, Destino, Calidad, FPago, Agencia) "
+                                 "VALUES ('ZOL', 90, '%1', '%2', '%3', '', '%4')")
+                      .arg(origen, destino, calidad, agencia));
+        clsTarifas t;
+        t.Empresa = QStringLiteral("ZOL");
+        t.Servicio = s.servicio;
+        t.Fecha = QDateTime::fromString(s.salida, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        t.Agencia = QStringLiteral("MDP001");
+        t.Origen = s.origen;
+        t.Destino = s.destino;
+        t.NoIncluirPromociones = sinPromociones;
+        t.CargarTarifas();
+        const clsTarifa* general = t.Existe(calidad, QString(), QString()) ? t.Item(t.ArmarCodigo(calidad, QString(), QString())) : nullptr;
+        QVERIFY(general);
+        const auto valor = [](const Importe& v, bool promocion) {
+            return QString::number(v.Diezmilesimos() / Importe::Escala) + (promocion ? QStringLiteral("*") : QString());
+        };
+        QCOMPARE(QStringList({valor(general->TarifaIda, general->TarifaIdaP),
+                              valor(general->TarifaIda + general->TarifaVuelta, general->TarifaVueltaP),
+                              valor(general->TarifaIda + general->TarifaVueltaAbierta, general->TarifaVueltaAbiertaP)})
+                     .join(u' '),
+                 esperado);
+    }
+
     // The fares window driven as a user drives it: the codes typed into its
     // combos, Buscar pressed; each missing choice is asked for in turn; the
     // grid shows the fares the server quotes for the stretch and agency,

@@ -475,7 +475,7 @@ private Q_SLOTS:
     {
         Traspaso x;
         QVERIFY(x.Cargar());
-        x.a.app.Usuario = "VENCIDO";
+        QVERIFY(x.a.Ingresar("VENCIDO"));
         TableroPasajeros& t = *x.t;
         Tomar(t, 101);
         Soltar(t, t.grdServicio1, t.grdServicio1, Fila(t, t.grdServicio1, 12), 2);

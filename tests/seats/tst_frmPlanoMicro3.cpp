@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "DisenadorDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "ui/ColorWindows.h"
@@ -481,6 +484,41 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::FueraDelArea(w), QString());
         for (QPushButton* b : {w.cmdAceptar, w.cmdCancelar, w.cmdAplicarTodo})
             QVERIFY(w.rect().contains(QRect(b->mapTo(&w, QPoint()), b->size())));
+    }
+
+    // The name shows whole: the eight characters typed into a new map, the
+    // widest ones too, and the longer name a stored map has.
+    void elNombreSeLeeEntero_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nombre");   // typed into a new map; empty: the stored one
+        QTest::newRow("ocho mayúsculas anchas") << "A" << "" << "MWMWMWMW";
+        QTest::newRow("el nombre guardado, al modificar") << "M" << "3" << "";
+        QTest::newRow("el nombre guardado, al consultar") << "C" << "41" << "";
+    }
+    void elNombreSeLeeEntero()
+    {
+        QFETCH(QString, opcion);
+        QFETCH(QString, codigo);
+        QFETCH(QString, nombre);
+        Disenador d;
+        QVERIFY(d.Abrir(opcion, codigo));
+        frmPlanoMicro3& w = *d.w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (nombre.isEmpty()) {
+            nombre = d.a.servidor.ConsultarSql("SELECT Descripcion FROM Distribuciones WHERE Empresa = 'ZOL' AND Distribucion = " + codigo);
+            QVERIFY(nombre.size() > 8);
+        } else {
+            QVERIFY(Usuario::Escribir(w.txtDescripcion, nombre));
+            QVERIFY(Usuario::Tab());
+        }
+        QCOMPARE(w.txtDescripcion->text(), nombre);
+        QStyleOptionFrame marco;
+        marco.initFrom(w.txtDescripcion);
+        const QRect texto = w.txtDescripcion->style()->subElementRect(QStyle::SE_LineEditContents, &marco, w.txtDescripcion);
+        const int necesita = w.txtDescripcion->fontMetrics().horizontalAdvance(nombre) + 4;
+        QVERIFY2(texto.width() >= necesita, qPrintable(QStringLiteral("%1 of %2 px").arg(texto.width()).arg(necesita)));
     }
 
     void dosPisos()

@@ -2,9 +2,11 @@
 // written into a fresh database and on the demo maps.
 
 #include <QLabel>
+#include <QScrollBar>
 
 #include "PlanosDePrueba.h"
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "ui/clsDistribucion.h"
 #include "seats/frmPlanoMicroConsultar2.h"
 #include "ui/RegistroVentanas.h"
@@ -124,6 +126,67 @@ private Q_SLOTS:
         QCOMPARE(w.Distribucion()->Asientos, 60);
         // The grids are as large as their cells: nothing to scroll.
         QVERIFY(w.grdPlantaAlta->width() >= 5 * w.grdPlantaAlta->PixelesDeAncho(4.5));
+    }
+
+    // Shown on the 1366 x 768 screen, the viewer shows the whole map without
+    // scrolling to it: every used row of both decks, every class of the
+    // list, every item's text ("ESC", "CAF") whole in its narrow column.
+    void elPlanoEnteroALaVista_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("celdas");   // written as map 90; empty: a demo map
+        QTest::addColumn<int>("calidades");    // seat classes given to map 90
+        QTest::newRow("cinco calidades de la demo") << "3" << "" << 0;
+        QTest::newRow("17 filas y 8 columnas con escalera y cafetera")
+            << "90" << Piso("A", 17, 8, 1) + ";A,9,3,ESC;A,10,3,CAF;A,17,3,WC" << 0;
+        QTest::newRow("dos pisos de 17 filas") << "90" << Piso("A", 17, 4, 1) + ";" + Piso("B", 17, 4, 100) + ";B,5,3,ESC" << 0;
+        QTest::newRow("ocho calidades") << "90" << Piso("A", 12, 4, 1) << 8;
+        QTest::newRow("plano ancho de la demo") << "41" << "" << 0;
+    }
+    void elPlanoEnteroALaVista()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, celdas);
+        QFETCH(int, calidades);
+        AplicacionEnServidor a;
+        if (!celdas.isEmpty())
+            Crear(a, 90, celdas, celdas.contains("B,") ? 2 : 1);
+        for (int i = 1; i <= calidades; ++i)
+            a.Sql(QStringLiteral("INSERT INTO Calidades (Calidad, Descripcion, Color) VALUES ('T%1', 'Clase de prueba %1', 255); "
+                                 "INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden) "
+                                 "VALUES ('ZOL', 90, 'T%1', %1);").arg(i));
+        frmPlanoMicroConsultar2 w;
+        w.Empresa = codigo == "41" ? "RPA" : "ZOL";
+        w.Codigo = codigo;
+        QVERIFY(w.Cargar());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(Pruebas::FueraDelArea(w), QString());
+        int mayorFila = 0, mayorColumna = 0;
+        for (vaSpread* g : {w.grdPlantaAlta, w.grdPlantaBaja})
+            TamanoPlano::ExtensionUsada(g, mayorFila, mayorColumna);
+        for (vaSpread* g : {w.grdPlantaAlta, w.grdPlantaBaja}) {
+            if (!g->isVisibleTo(&w))
+                continue;
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(g).join(" | "), QString());
+            // The last used row lies inside the deck as it opens.
+            const int usadas = std::min(mayorFila, g->MaxRows());
+            int x = 0, y = 0, ancho = 0, alto = 0;
+            QVERIFY(g->GetCellPos(1, usadas, &x, &y, &ancho, &alto));
+            const int fondo = g->viewport()->geometry().bottom();
+            QVERIFY2(y + alto - 1 <= fondo,
+                     qPrintable(QStringLiteral("%1: row %2 ends at %3 of %4").arg(g->objectName()).arg(usadas).arg(y + alto - 1).arg(fondo)));
+            if (mayorColumna <= 9)
+                QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        }
+        if (w.grdCalidades->isVisibleTo(&w)) {
+            const int clases = w.grdCalidades->MaxRows();
+            int x = 0, y = 0, ancho = 0, alto = 0;
+            QVERIFY(w.grdCalidades->GetCellPos(1, clases, &x, &y, &ancho, &alto));
+            const int fondo = w.grdCalidades->viewport()->geometry().bottom();
+            QVERIFY2(y + alto - 1 <= fondo, qPrintable(QStringLiteral("class %1 ends at %2 of %3").arg(clases).arg(y + alto - 1).arg(fondo)));
+        }
     }
 
     void seAbrePorNombreYSeLiberaAlCerrar()

@@ -8,6 +8,7 @@
 
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "platform/fpDateTime.h"
 
 using namespace PasajerosDePrueba;
@@ -150,6 +151,37 @@ private Q_SLOTS:
         QTest::keyClick(x.w.grdServicios, Qt::Key_Down);
         QCOMPARE(x.w.grdServicios->ActiveRow(), 2);
         QCOMPARE(x.w.grdCaminos->GetText(4, 1).trimmed(), Celda(x.w.grdServicios, "Hora", 2));
+    }
+
+    // The timetable shows only a service the list shows: typed text that
+    // hides every row, or the highlighted one, empties it; taking the text
+    // back shows the highlighted row's again.
+    void elHorarioSoloDeUnServicioListado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("nada a la vista") << "zz";
+        QTest::newRow("la fila activa oculta") << "4002";
+    }
+    void elHorarioSoloDeUnServicioListado()
+    {
+        QFETCH(QString, tecleado);
+        Selector x;
+        QVERIFY(Usuario::Mostrar(&x.w));
+        // The last row, below the one the text keeps in sight.
+        const int otro = x.w.grdServicios->MaxRows();
+        QVERIFY(x.Fila("4002") > 0 && x.Fila("4002") < otro);
+        QVERIFY(!Celda(x.w.grdServicios, "Codigo", otro).contains("4002"));
+        QVERIFY(Usuario::ClicCelda(x.w.grdServicios, 2, otro));
+        QCOMPARE(x.w.grdCaminos->GetText(4, 1).trimmed(), Celda(x.w.grdServicios, "Hora", otro));
+        QVERIFY(Usuario::Teclear(tecleado));
+        QVERIFY(x.w.grdServicios->RowHidden(otro));
+        QCOMPARE(x.w.grdCaminos->MaxRows(), 0);
+        for (int i = 0; i < tecleado.size(); ++i)
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QVERIFY(!x.w.grdServicios->RowHidden(otro));
+        QCOMPARE(x.w.grdServicios->ActiveRow(), otro);
+        QVERIFY(x.w.grdCaminos->MaxRows() > 1);
+        QCOMPARE(x.w.grdCaminos->GetText(4, 1).trimmed(), Celda(x.w.grdServicios, "Hora", otro));
     }
 
     // Enter, a double click on a row and the button accept the active row;

@@ -1,5 +1,6 @@
 #include "ClientePrueba.h"
 
+#include "IngresoDePrueba.h"
 #include "platform/Cp1252.h"
 
 ClientePrueba::ClientePrueba(Db::Odbc& o) : odbc(o)
@@ -30,6 +31,12 @@ short ClientePrueba::Ejecutar(const QString& texto)
                        &indicador1);
     const QByteArray bytes = Plataforma::ACp1252(texto);
     return odbc.ExecDirect(stmt, bytes.constData(), Db::SQL_NTS);
+}
+
+bool ClientePrueba::Ingresar(const ServidorPrueba& servidor, const QString& usuario)
+{
+    return Db::Exito(Ejecutar(IngresoDePrueba::TextoDeIngreso(servidor, usuario)))
+        && Filas().value(0).value(0) == QLatin1String("0");
 }
 
 QStringList ClientePrueba::Columnas()

@@ -8,6 +8,8 @@
 
 #include "db/Odbc.h"
 
+class ServidorPrueba;
+
 class ClientePrueba {
 public:
     explicit ClientePrueba(Db::Odbc& odbc);
@@ -24,6 +26,9 @@ public:
 
     // Closes the statement, binds parameter 1 and executes (text sent as Windows-1252).
     short Ejecutar(const QString& texto);
+    // Logs the connection in as a demo user (IngresoDePrueba.h): true when
+    // the server took the login.
+    bool Ingresar(const ServidorPrueba& servidor, const QString& usuario);
     // Every row of the current result set, each value read as characters ("NULL" for null).
     QList<QStringList> Filas();
     QStringList Columnas();

@@ -8,6 +8,7 @@
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
+#include "server/engine/Auditoria.h"
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Procedimientos.h"
 #include "server/engine/Sesion.h"
@@ -162,6 +163,28 @@ private Q_SLOTS:
         });
         QCOMPARE(cliente.Ejecutar("{Call Prueba_InternoSinEmpresa}"), Db::SQL_ERROR);
         QVERIFY(cliente.Diagnosticos().value(0).startsWith("23000 547 "));
+    }
+
+    // Every table the audit list names is audited: its three triggers stand
+    // on the table the schema has, under the name its history procedure
+    // reads the trail by.
+    void cadaTablaAuditadaTieneSusDisparadores()
+    {
+        ServidorPrueba servidor;
+        QString error;
+        const std::vector<Servidor::TablaAuditada> tablas = Servidor::TablasAuditadas(&error);
+        QCOMPARE(error, QString());
+        QVERIFY(!tablas.empty());
+        QStringList faltan;
+        for (const Servidor::TablaAuditada& t : tablas)
+            for (const char* operacion : {"Alta", "Modificacion", "Baja"})
+                if (servidor.ConsultarSql(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = '%1_Auditoria_%2' "
+                                                         "AND tbl_name = '%3'")
+                                              .arg(t.nombre, QLatin1String(operacion), t.tabla))
+                    != QLatin1String("1"))
+                    faltan << t.nombre + QStringLiteral(" (") + t.tabla + QStringLiteral(") ") + QLatin1String(operacion);
+        QVERIFY2(faltan.isEmpty(), qPrintable(faltan.join(u'\n')));
+        QVERIFY(Servidor::BuscarProcedimiento(QStringLiteral("Servicios_FueraLinea_Audit_Consultar")));
     }
 
     void creacionFallidaDejaLaBaseAnterior()

@@ -342,6 +342,7 @@ private Q_SLOTS:
                                              " AND Codigo = '%2'").arg(p[0], p[1]);
         const QString antes = m_servidor->ConsultarSql(monto);
         ClientePrueba cliente(m_servidor->Odbc());
+        QVERIFY(cliente.Ingresar(*m_servidor, QStringLiteral("SUPERV")));
         const short rc = cliente.Ejecutar(QStringLiteral("{Call Personal_Reintegros_Plant_ABM ('M', '%1', '%2', '%3', '', '0', '0', '0',"
                                                          " '0', '0', '%4', 'SUPERV')}")
                                               .arg(p[0], p[1], Comillas(p[2]), argumento));

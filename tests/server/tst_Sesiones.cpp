@@ -1,10 +1,13 @@
 // Two sessions on one database file, and the limits of a session: a reader
-// never waits for a writer, a writer waits a bounded time for another and then
-// fails with the deadlock error, and a text past its time limit is ended.
+// never waits for a writer, a writer waits for another's write to end and
+// then writes, as the production server makes it wait; past the wait's limit
+// it fails with the program's own message, writing nothing; and a text past
+// its time limit is ended.
 #include "Pruebas.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
+#include <atomic>
 #include <functional>
 #include <sqlite3.h>
 #include <thread>
@@ -91,7 +94,7 @@ private Q_SLOTS:
 
     // While another session holds the write lock, a read answers at once with
     // what was committed; a write waits the set time and fails with the
-    // deadlock error, writing nothing; once the lock is let go it writes.
+    // lock-wait error, writing nothing; once the lock is let go it writes.
     void unaLecturaNoEsperaYUnaEscrituraEsperaLoJusto()
     {
         ServidorPrueba servidor;
@@ -114,8 +117,8 @@ private Q_SLOTS:
         const qint64 espera = reloj.elapsed();
         QVERIFY2(espera >= 300 && espera < 30000, qPrintable(QString::number(espera)));
         QCOMPARE(Diagnosticos(cliente),
-                 QString("40001 1205 Transaction was deadlocked on lock resources with another process and has been "
-                         "chosen as the deadlock victim. Rerun the transaction."));
+                 QString("HY000 1222 Otro usuario está grabando en la base de datos y no terminó a tiempo: no se grabó "
+                         "nada. Vuelva a intentarlo."));
 
         otra.Soltar();
         QCOMPARE(otra.respuesta.eventos.size(), size_t(0));
@@ -123,6 +126,40 @@ private Q_SLOTS:
         QCOMPARE(cliente.Ejecutar("{Call Prueba_Rechazo (990, 'Nueva')}"), SQL_SUCCESS);
         QCOMPARE(Lineas(cliente.Filas()), QStringList{"0|"});
         QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM Paradas WHERE Parada IN (980, 990)"), QString("2"));
+    }
+
+    // A write that meets another program's write in progress waits for it,
+    // as the production server makes it wait (far longer than any save
+    // takes), and writes once the other commits: both writes stand. The other
+    // commits only once the wait has begun.
+    void unaEscrituraEsperaQueLaOtraTermine()
+    {
+        QVERIFY(Servidor::Limites().esperaEscrituraMs >= 60000);
+        ServidorPrueba servidor;
+        EscrituraEnCurso otra(servidor.Archivo(), "INSERT INTO Paradas (Parada, Descripcion) VALUES (980, 'De la otra')");
+        QCOMPARE(otra.Error(), QString());
+        QSemaphore esperando;
+        Servidor::FijarAvisoEspera([&esperando] { esperando.release(); });
+        std::atomic<bool> termino{false};
+        short rc = SQL_ERROR;
+        QStringList filas;
+        std::thread grabacion([&] {
+            ClientePrueba cliente(servidor.Odbc());
+            rc = cliente.Ejecutar("{Call Prueba_Rechazo (990, 'Nueva')}");
+            filas = Lineas(cliente.Filas());
+            termino = true;
+        });
+        const bool espero = esperando.tryAcquire(1, 60000);
+        const bool terminoAntes = termino;
+        otra.Terminar();
+        grabacion.join();
+        Servidor::FijarAvisoEspera({});
+        QVERIFY(espero);
+        QVERIFY(!terminoAntes);
+        QCOMPARE(otra.Error(), QString());
+        QCOMPARE(rc, SQL_SUCCESS);
+        QCOMPARE(filas, QStringList{"0|"});
+        QCOMPARE(servidor.ConsultarSql("SELECT group_concat(Parada) FROM Paradas WHERE Parada IN (980, 990)"), QString("980,990"));
     }
 
     // A write after a read that another session's commit made stale is not

@@ -160,7 +160,7 @@ private Q_SLOTS:
         esperado = ConClave(esperado, partes);
 
         ClientePrueba cliente(servidor.Odbc());
-        QVERIFY(cliente.Conectado());
+        QVERIFY(cliente.Ingresar(servidor, QStringLiteral("SUPERV")));
         const short rc = cliente.Ejecutar(ConClave(llamada, partes));
         QVERIFY2(Db::Exito(rc), qPrintable(cliente.Diagnosticos().join(u' ')));
         if (columna.startsWith(QLatin1String("SELECT"))) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "IngresoDePrueba.h"
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
 
@@ -36,6 +37,8 @@ struct SesionOperaciones {
         app.Agencia = "RET001";
         app.Modulo = "2";
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         NEEDED1::EmpresaSesion = app.Empresa;
         NEEDED1::Seguridad = &seguridad;
         seguridad.CargarColleccionesPermisos();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "platform/ArchivosPrograma.h"
@@ -112,6 +113,8 @@ struct SesionTablero {
         app.Agencia = agencia;
         app.Modulo = "2";
         NEEDED1::Aplicacion = &app;
+        // The connection logged in as the session's user, as the program logs in.
+        IngresoDePrueba::IniciarSesion(app, servidor, app.Usuario);
         NEEDED1::EmpresaSesion = app.Empresa;
         NEEDED1::Seguridad = &seguridad;
         seguridad.CargarColleccionesPermisos();

@@ -8,6 +8,7 @@
 
 #include "OperacionesDePrueba.h"
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "services/derived/FrmServicioAdicional2.h"
@@ -114,6 +115,38 @@ private slots:
         for (int fila : fuera)
             ordenes << QString::number(fila);
         QCOMPARE(horarios(id, ""), horarios(f.Id, " AND Orden NOT IN (" + ordenes.join(',') + ")"));
+    }
+
+    // On the 1366 x 768 screen the stops, payment forms and discounts read
+    // their names whole without scrolling sideways, and the window still fits.
+    void lasListasLeenSusNombresEnteros()
+    {
+        namespace I = tst_AdicionalInterno;
+        SesionOperaciones s;
+        const auto f = I::Elegir(s);
+        s.Sql("UPDATE Paradas SET Descripcion = 'Terminal San Martín de los Andes' WHERE Parada = (SELECT Parada FROM "
+              "RecorridosParadas WHERE Recorrido = 117 ORDER BY Orden LIMIT 1)");
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QCOMPARE(Pruebas::FueraDelArea(*v), QString());
+        QVERIFY(v->rect().contains(QRect(v->cmdCancelar->mapTo(v.get(), QPoint()), v->cmdCancelar->size())));
+        QVERIFY(TextosCortados::Pintados(v->griParadas->viewport()).contains("Terminal San Martín de los Andes"));
+        for (vaSpread* lista : {v->griParadas, v->griFormasPago, v->sprDescuentos}) {
+            QVERIFY(lista->MaxRows() > 0);
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(lista).join(" | "), QString());
+            // Its names in sight as it opens.
+            for (const char* nombre : {"Parada", "Descripcion"}) {
+                QString columna = QLatin1String(nombre);
+                const int c = FuncionesVarias::GrillaBuscarColumna(lista, columna);
+                if (c <= 0)
+                    continue;
+                int x = 0, y = 0, ancho = 0, alto = 0;
+                QVERIFY(lista->GetCellPos(c, 1, &x, &y, &ancho, &alto));
+                QVERIFY2(x + ancho - 1 <= lista->viewport()->geometry().right(),
+                         qPrintable(QStringLiteral("%1: %2 ends at %3 of %4").arg(lista->objectName(), columna).arg(x + ancho - 1)
+                                        .arg(lista->viewport()->geometry().right())));
+            }
+        }
     }
 
     void creaElServicioConSusParadas()

@@ -425,6 +425,8 @@ private Q_SLOTS:
         frmServiciosComentariosBoletos d;
         d.SetearSeAnunciaA("ZOL", origen, nuevo, QString(), false);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No cambios para guardar"});
+        // Nothing to save is no error: the information icon.
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().constFirst().icono, int(vb::vbInformation));
         QCOMPARE(An::Guardado(s, "ZOL", nuevo), "");
         // RPA does not review: no dialog.
         Pruebas::LimpiarGanchos();

@@ -244,7 +244,8 @@ private Q_SLOTS:
         });
         QTest::mouseClick(v->cmdHistorial, Qt::LeftButton);
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmAuditoriasCambios"});
-        QCOMPARE(operaciones, (QStringList{"Modificación", "Alta"}));
+        // The record's creation, as the demo made it: deleting the service leaves its record as it was.
+        QCOMPARE(operaciones, (QStringList{"Alta"}));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 

@@ -324,6 +324,50 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("0"));
     }
 
+    // A simulation of today leaves out the departures of today that have
+    // passed (at midnight, one minute ago) and keeps those to come; putting
+    // it on sale creates only those.
+    void hoySoloLasSalidasPorVenir()
+    {
+        PlanificacionDePrueba p;
+        const QDateTime ahora = RelojSistema::Ahora();
+        if (ahora.time() >= QTime(23, 50))
+            QSKIP("the day's last minutes leave no departure to come today");
+        const QDate hoy = ahora.date();
+        const QString pasada = ahora.time() >= QTime(0, 2) ? ahora.addSecs(-60).toString("HH:mm") : QStringLiteral("00:00");
+        const QString porVenir = ahora.addSecs(300).toString("HH:mm");
+        // Two models of their own, running every day of the year, the company's others inactive.
+        p.Sql("UPDATE Modelos SET Estado = 'IN' WHERE Empresa = 'ZOL'");
+        const QString columnas = p.Valor("SELECT group_concat(name, ', ') FROM pragma_table_info('Modelos') WHERE name NOT IN "
+                                         "('ModeloId', 'Modelo', 'Hora', 'Estado', 'Anulado', 'VigenciaDesde', 'VigenciaHasta', "
+                                         "'Vuelta', 'Ida')");
+        const QString dias(31, u'1');
+        for (const auto& [modelo, hora] : {std::pair{QStringLiteral("9901"), pasada}, std::pair{QStringLiteral("9902"), porVenir}}) {
+            p.Sql(QString("INSERT INTO Modelos (Modelo, Hora, Estado, Anulado, VigenciaDesde, VigenciaHasta, %1) "
+                          "SELECT '%2', '%3', 'AC', 0, '%4', '%5', %1 FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5101'")
+                      .arg(columnas, modelo, hora, hoy.addDays(-10).toString(Qt::ISODate), hoy.addDays(10).toString(Qt::ISODate)));
+            p.Sql(QString("INSERT INTO ModelosPeriodos VALUES ('ZOL', '%1', %2, '%3', '%3', '%3', '%3', '%3', '%3', '%3', '%3', "
+                          "'%3', '%3', '%3', '%3')")
+                      .arg(modelo)
+                      .arg(hoy.year())
+                      .arg(dias));
+        }
+        Sp::VentanaSimulacion s("ZOL");
+        QVERIFY(s.Rango(hoy, hoy));
+        QVERIFY(Usuario::Pulsar(s.w.Command3D1));
+        QStringList simulados;
+        for (int f = 1; f <= s.w.GR_SimSer->MaxRows(); ++f)
+            simulados << Celda(s.w.GR_SimSer, "Servicio", f) + " " + Celda(s.w.GR_SimSer, "Hora", f);
+        QCOMPARE(simulados, QStringList{"9902 " + porVenir});
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(s.w.Command3D3));
+        QCOMPARE(Pruebas::TextosMostrados().value(1), QString("Servicio creado"));
+        QCOMPARE(p.Valor("SELECT group_concat(Servicio || ' ' || strftime('%H:%M', Fecha), ',') FROM Servicios "
+                         "WHERE Empresa = 'ZOL' AND Servicio IN ('9901', '9902')"),
+                 "9902 " + porVenir);
+    }
+
     // The services created for a model over a month are the days its calendar marks, one by one.
     void losServiciosCreadosSiguenElCalendario()
     {

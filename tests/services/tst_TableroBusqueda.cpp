@@ -5,9 +5,11 @@
 
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QTreeView>
 #include <functional>
 
 #include "TableroDePrueba.h"
+#include "TextosCortados.h"
 #include "Usuario.h"
 #include "app/Llamada.h"
 #include "platform/Modal.h"
@@ -392,6 +394,39 @@ private Q_SLOTS:
             QTRY_VERIFY2(cabecera->sectionSize(columna) >= medida.horizontalAdvance(pie) + 8,
                          qPrintable(QString("%1: \"%2\" en %3 px").arg(campo, pie).arg(cabecera->sectionSize(columna))));
         }
+    }
+
+    // On the board at its size the cells are read whole: the states with
+    // their descriptions ("Vacio de línea", "Servicio FL Eliminado"), the
+    // notified platform and the long ends of an off-line run, though the
+    // grid scrolls sideways.
+    void lasCeldasSeLeenEnteras()
+    {
+        SesionTablero s;
+        const QString dia = Pruebas::HoySql(2);
+        const QStringList ids = s.Valor("SELECT group_concat(ServicioId) FROM (SELECT ServicioId FROM Servicios "
+                                        "WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND date(Fecha) = " + dia +
+                                        " ORDER BY Fecha LIMIT 3)").split(',');
+        QCOMPARE(ids.size(), 3);
+        s.Sql("UPDATE Servicios SET Estado = 'VL', Notificado = 1 WHERE ServicioId = " + ids[0]);
+        s.Sql("UPDATE Servicios SET Estado = 'FL', Recorrido = NULL, FueraLineaOrigen = 'Terminal de Ómnibus de Retiro', "
+              "FueraLineaDestino = 'Termas de Río Hondo - Terminal' WHERE ServicioId = " + ids[1]);
+        s.Sql("UPDATE Servicios SET Estado = 'SE', Notificado = 1 WHERE ServicioId = " + ids[2]);
+        auto t = s.TableroVisible();
+        QVERIFY(TeclearFecha(t->Te_fec_desde, RelojSistema::Hoy().addDays(2)));
+        QVERIFY(TeclearFecha(t->TE_fec_hasta, RelojSistema::Hoy().addDays(2)));
+        QVERIFY(Usuario::Pulsar(t->B_Buscar));
+        QTRY_VERIFY(t->dxDBGrid1->CantidadFilas() >= 3);
+        QCoreApplication::processEvents();
+        const QStringList pintados = TextosCortados::PintadosAlRecorrer(t->dxDBGrid1->Vista());
+        for (const char* texto : {"Vacio de línea", "Fuera de línea", "Plataforma Notificada", "Servicio FL Eliminado",
+                                  "Terminal de Ómnibus de Retiro", "Termas de Río Hondo - Terminal"})
+            QVERIFY2(pintados.contains(QString::fromUtf8(texto)), qPrintable(pintados.join("|")));
+        QStringList cortados;
+        for (const QString& texto : pintados)
+            if (texto.endsWith(QChar(0x2026)))
+                cortados << texto;
+        QCOMPARE(cortados.join(" | "), QString());
     }
 
     void elBotonDeFiltrosMarcaLosGeograficos()

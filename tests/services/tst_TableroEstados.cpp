@@ -3,8 +3,10 @@
 #include "Pruebas.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "RechazoServidor.h"
 #include "TableroDePrueba.h"
@@ -113,6 +115,88 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         // Every accept searches again.
         QVERIFY(t->ConexionBusqueda != conexion);
+    }
+
+    // A state change reads the board again while another service above the
+    // chosen one left the board: the service changed stays focused wherever
+    // it lands, and the next change opens on it. With the board showing only
+    // active services it leaves the board: no row is focused, taking the
+    // focus focuses none, and the next change refuses instead of opening on
+    // the service now at its row.
+    void elTableroReleidoConservaElServicioElegido_data()
+    {
+        QTest::addColumn<bool>("soloActivos");
+        QTest::newRow("todos: sigue enfocado") << false;
+        QTest::newRow("solo activos: sale del tablero") << true;
+    }
+    void elTableroReleidoConservaElServicioElegido()
+    {
+        QFETCH(bool, soloActivos);
+        SesionTablero s;
+        const QDate manana = RelojSistema::Hoy().addDays(1);
+        s.Sql("DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosStock; DELETE FROM ServiciosBloqueos; "
+              "UPDATE Servicios SET Estado = 'AC', Vendidos = 0 WHERE Estado IN ('AC', 'IN') AND date(Fecha) = "
+              + Pruebas::HoySql(1));
+        auto t = s.TableroVisible();
+        t->Te_fec_desde->SetFecha(manana);
+        t->TE_fec_hasta->SetFecha(manana);
+        (soloActivos ? t->chkActivos : t->chkTodos)->setChecked(true);
+        t->BuscarServicios(true);
+        GrillaDatos* g = t->dxDBGrid1;
+        QVERIFY2(g->CantidadFilas() >= 3, "the demo has no three services tomorrow");
+        QTreeView* vista = g->Vista();
+        // The services in the order shown: the third one is clicked.
+        const auto mostrado = [g](int posicion) {
+            const QList<int> filas = g->FilasMostradas();
+            return posicion < filas.size() ? g->Valor(filas.at(posicion), "ID").value_or(QString()).trimmed() : QString();
+        };
+        // An active service below the second row (the list holds removed ones too).
+        int posicion = 2;
+        while (posicion < g->CantidadFilas()
+               && g->Valor(g->FilasMostradas().at(posicion), "HD_Est").value_or(QString()).trimmed() != QLatin1String("AC"))
+            ++posicion;
+        QVERIFY(posicion < g->CantidadFilas());
+        const QRect fila = vista->visualRect(
+            g->Proxy()->IndiceDeFila(g->FilasMostradas().at(posicion)).siblingAtColumn(vista->header()->logicalIndexAt(40)));
+        QVERIFY(Usuario::Clic(vista->viewport(), fila.center()));
+        const QString elegido = g->ValorEnfocado("ID").value_or(QString()).trimmed();
+        const QString codigo = g->ValorEnfocado("Codigo").value_or(QString()).trimmed();
+        QCOMPARE(elegido, mostrado(posicion));
+        const QString arriba = mostrado(posicion - 1);
+        AntesDeLlamada otro("Servicios_Grilla_TmpGrabar12", [&] {
+            s.Sql("UPDATE Servicios SET Fecha = datetime(Fecha, '+9 days', '+13 minutes') WHERE ServicioId = " + arriba);
+        });
+        QStringList abiertos;
+        const auto cambiar = [&] {
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoModal::Guionar("frmServiciosEstadoCambiar", [&](QWidget* w) {
+                auto* d = static_cast<frmServiciosEstadoCambiar*>(w);
+                abiertos << d->Tx_SerCod->text().trimmed() + " " + d->Tx_EstAct->text().trimmed();
+                d->B_Aceptar->click();
+            });
+            t->EjecutarItem("dxItemModificarEstado");
+        };
+        cambiar();
+        QVERIFY2(otro.Veces() == 1, qPrintable(abiertos.join(u',') + u'|' + Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(s.Valor("SELECT Estado FROM Servicios WHERE ServicioId = " + elegido), QString("IN"));
+        QVERIFY(mostrado(posicion) != elegido);
+        t->TE_Sercod->setFocus();
+        vista->setFocus();
+        if (!soloActivos) {
+            QCOMPARE(g->ValorEnfocado("ID").value_or(QString()).trimmed(), elegido);
+            QVERIFY(vista->selectionModel()->isRowSelected(vista->currentIndex().row(), vista->currentIndex().parent()));
+            cambiar();
+            QCOMPARE(abiertos, QStringList({codigo + " AC", codigo + " IN"}));
+            QCOMPARE(s.Valor("SELECT Estado FROM Servicios WHERE ServicioId = " + elegido), QString("AC"));
+        } else {
+            QVERIFY(!g->HayFilaEnfocada());
+            QVERIFY(vista->selectionModel()->selectedIndexes().isEmpty());
+            cambiar();
+            QCOMPARE(abiertos, QStringList({codigo + " AC"}));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar una fila válida"});
+        }
+        QCOMPARE(s.Valor("SELECT count(*) FROM Servicios WHERE Estado = 'IN' AND date(Fecha) = " + Pruebas::HoySql(1)),
+                 QString(soloActivos ? "1" : "0"));
     }
 
     // The user accepts the change of one service and the server refuses it

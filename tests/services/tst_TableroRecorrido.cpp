@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "TableroDePrueba.h"
+#include "TextosCortados.h"
 #include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
 
@@ -119,6 +121,32 @@ private Q_SLOTS:
         // Entering a route row names its stop under the grid.
         g->SetActiveCell(2, 6);
         QCOMPARE(t->lblParada->text(), QString("Terminal Marcos Juárez"));
+    }
+
+    // A stop of a long name widens the pane to it, from the grid beside
+    // it; a shorter one later leaves the pane as it is.
+    void elPanelSeEnsanchaALasParadasQueMuestra()
+    {
+        SesionTablero s;
+        const QString largo = QStringLiteral("Terminal San Fernando del Valle de Catamarca");
+        s.Sql("UPDATE Paradas SET Descripcion = '" + largo + "' WHERE Abreviatura = 'ROS'");
+        auto t = s.TableroVisible();
+        vaSpread* g = t->Gr_MaeCam;
+        const int antes = t->SSPanel2->width();
+        BuscarServicioTablero(*t, "1005", RelojSistema::Hoy());
+        QTRY_VERIFY(g->MaxRows() > 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(TextosCortados::PintadosAlRecorrer(g).contains(largo), qPrintable(TextosCortados::PintadosAlRecorrer(g).join('|')));
+        QCOMPARE(TextosCortados::ElididosAlRecorrer(g).join(" | "), QString());
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        const int ancho = t->SSPanel2->width();
+        QVERIFY(ancho > antes);
+        // The grid still reads its first columns.
+        QVERIFY(t->dxDBGrid1->width() > t->width() / 2);
+        s.Sql("UPDATE Paradas SET Descripcion = 'Rosario' WHERE Abreviatura = 'ROS'");
+        BuscarServicioTablero(*t, "1005", RelojSistema::Hoy());
+        QCoreApplication::processEvents();
+        QCOMPARE(t->SSPanel2->width(), ancho);
     }
 
     void unServicioFueraDeLineaMuestraSusExtremos()

@@ -33,7 +33,7 @@ class PruebaGuardiasReintegrosGrilla : public QObject {
         explicit Base(const char* usuario = "SUPERV")
         {
             app.Empresa = QStringLiteral("ZOL");
-            app.Usuario = QLatin1String(usuario);
+            Ingresar(QLatin1String(usuario));
             app.Agencia = QStringLiteral("RET001");
         }
         QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
@@ -304,6 +304,33 @@ private slots:
         QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 1);
         // Searched again: the annulled one shows as such.
         QCOMPARE(w->Celda(w->Col.Anul, 2).trimmed(), QStringLiteral("1"));
+    }
+
+    // Printing reads the board again with the printed vouchers still
+    // marked, so Pagar follows at once and pays those, not the other one.
+    void pagarSigueAImprimir()
+    {
+        Base b;
+        SeteoImpresion seteo;
+        const int n = b.Fijar(QStringLiteral("EEE"));
+        QVERIFY(n > 0);
+        auto w = Abrir();
+        w->VerificaRendiciones = false;
+        QVERIFY(Buscar(*w, n, n + 2));
+        QVERIFY(Elegir(*w, 2, 3, 3));
+        QVERIFY(!w->cmdPagar->isEnabled());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
+        QCOMPARE(b.Estado(n) + b.Estado(n + 1) + b.Estado(n + 2), QStringLiteral("EII"));
+        QStringList marcados;
+        for (int f : w->FilasSeleccionadas())
+            marcados << w->Celda(w->Col.Numero, f).trimmed();
+        QCOMPARE(marcados, QStringList({QString::number(n + 1), QString::number(n + 2)}));
+        QVERIFY(w->cmdPagar->isEnabled());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdPagar));
+        QCOMPARE(b.Estado(n) + b.Estado(n + 1) + b.Estado(n + 2), QStringLiteral("EPP"));
     }
 
     void anuladosYPagadosAntesDeLasRendiciones()

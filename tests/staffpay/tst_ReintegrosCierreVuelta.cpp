@@ -20,6 +20,7 @@
 #include "Usuario.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
 #include "staffpay/closing/frmReintegrosCierreVuelta.h"
@@ -45,6 +46,8 @@ class PruebaReintegrosCierreVuelta : public QObject {
             Sql("UPDATE PersonalReintegros SET ImpresoFecha = '2026-12-13 11:00:00', ImpresoUsuario = 'SUPERV',"
                 " PagadoFecha = '2026-12-13 12:00:00', PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001'"
                 " WHERE Empresa = 'ZOL' AND Numero = 9001");
+            // The program's now, after the returns the tests type (the server's is later still).
+            RelojSistema::AjustarA(QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
         }
         QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
     };
@@ -188,14 +191,160 @@ private slots:
         QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El Ajuste Total Autorizado no puede ser menor a 0(Cero).")});
         QVERIFY(w->cmdReajustarReintegro->isHidden());
-        // The voucher as issued again, no adjustment; the typed close stays on the grid.
-        QCOMPARE(w->Campos.Cant[CamposVale::Desayuno]->Valor(), 1);
-        QCOMPARE(w->Campos.Imp[CamposVale::Desayuno]->Monto(), Importe::DeUnidades(1500));
+        // The recalculated items stay in sight (back on Monday at 07:30: no breakfast, no lunch, snack nor dinner),
+        // the issued totals beside them; no adjustment; the typed close stays on the grid.
+        for (int k : {CamposVale::Desayuno, CamposVale::Almuerzo, CamposVale::Merienda, CamposVale::Cena}) {
+            QCOMPARE(w->Campos.Cant[k]->Valor(), 0);
+            QVERIFY(w->Campos.Imp[k]->Monto().EsCero());
+        }
+        QCOMPARE(w->Campos.fpTotalAutorizado->Monto(), Importe::DeUnidades(12000));
         QVERIFY(w->Campos.fpTotalAjuste->Monto().EsCero());
         QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("07:30"));
         QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-14 07:30:00"));
         QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegrosAjustes"), QStringLiteral("0"));
+    }
+
+    // A voucher issued with more than its hours earn (a lunch and a dinner given by hand on a trip from 00:30 to
+    // 11:30, which earns a breakfast): a return at 21:30 earns a lunch and a snack more than 11:30 does, and
+    // that is the adjustment, on top of what the voucher was issued with; it is never less for a later return.
+    void unaVueltaMasTardeAgregaLoQueGanaSobreElVale()
+    {
+        Base b;
+        b.Sql("UPDATE PersonalReintegrosItems SET Salida = '2026-12-14 00:30:00', Llegada = '2026-12-14 11:30:00' "
+              "WHERE Numero = 9001");
+        b.Sql("UPDATE PersonalReintegros SET MeriendaCant = 0, MeriendaImp = 0, TotalAutorizado = 10500, Total = 10500 "
+              "WHERE Numero = 9001");
+        auto w = Abrir();
+        QVERIFY(Llegada(*w, "14/12/2026", "21:30"));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        const CamposVale& c = w->Campos;
+        const int cantidades[] = {1, 2, 1, 1};
+        const qint64 importes[] = {1500, 9000, 1500, 4500};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(c.Cant[k]->Valor(), cantidades[k]);
+            QCOMPARE(c.Imp[k]->Monto(), Importe::DeUnidades(importes[k]));
+        }
+        QCOMPARE(c.fpAutorizadoAjuste->Monto(), Importe::DeUnidades(6000));
+        QVERIFY(c.fpNoAutorizadoAjuste->Monto().EsCero());
+        QCOMPARE(c.fpTotalAjuste->Monto(), Importe::DeUnidades(6000));
+        QVERIFY(!w->cmdReajustarReintegro->isHidden());
+        // Each hour later earns as much or more.
+        Importe antes = c.fpTotalAjuste->Monto();
+        for (const char* hora : {"21:59", "22:00", "23:59"}) {
+            QVERIFY(Usuario::Completar(w->txtHoraDesde, QLatin1String(hora)));
+            QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+            QVERIFY2(c.fpTotalAjuste->Monto() >= antes, hora);
+            antes = c.fpTotalAjuste->Monto();
+        }
+        QVERIFY(Usuario::Completar(w->txtHoraDesde, QStringLiteral("21:30")));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se genero el Ajuste correspondiente con éxito"));
+        QCOMPARE(b.Valor("SELECT printf('%d %.2f %d %.2f %d %.2f %d %.2f %.2f', DesayunoCant, DesayunoImp, AlmuerzoCant, "
+                         "AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp, TotalAutorizado) FROM PersonalReintegros "
+                         "WHERE AjusteDe = 9001"),
+                 QStringLiteral("0 0.00 1 4500.00 1 1500.00 0 0.00 6000.00"));
+    }
+
+    // The return the trip closes with lies between the trip's departure (Monday 14/12 07:00) and now (the
+    // program's clock, 20/12 12:00): on both sides of each, "Recalcular Ajuste" and "Cerrar Vuelta" refuse it
+    // before anything is recalculated or sent, or take it.
+    void laLlegadaEstaEntreLaSalidaYAhora_data()
+    {
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QString>("mensaje");  // the refusal, empty when the close is taken
+        QTest::addColumn<QString>("guardado");
+        const QString futura = QStringLiteral("La llegada no puede ser posterior a la fecha y hora actual");
+        const QString previa = QStringLiteral("La llegada no puede ser anterior a la salida del viaje");
+        QTest::newRow("ahora") << "20/12/2026" << "12:00" << "" << "2026-12-20 12:00:00";
+        QTest::newRow("un minuto después de ahora") << "20/12/2026" << "12:01" << futura << "";
+        QTest::newRow("días por venir") << "31/12/2026" << "23:59" << futura << "";
+        QTest::newRow("a la salida") << "14/12/2026" << "07:00" << "" << "2026-12-14 07:00:00";
+        QTest::newRow("un minuto antes de la salida") << "14/12/2026" << "06:59" << previa << "";
+    }
+    void laLlegadaEstaEntreLaSalidaYAhora()
+    {
+        QFETCH(QString, fecha);
+        QFETCH(QString, hora);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, guardado);
+        Base b;
+        auto w = Abrir();
+        const QString antes = Guardado(b);
+        QVERIFY(Llegada(*w, qPrintable(fecha), qPrintable(hora)));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+        if (!mensaje.isEmpty()) {
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+            // Nothing recalculated: the voucher as issued, no adjustment, the scheduled close on the grid.
+            QCOMPARE(w->Campos.Cant[CamposVale::Desayuno]->Valor(), 1);
+            QVERIFY(w->Campos.fpTotalAjuste->Monto().EsCero());
+            QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("08:30"));
+            QVERIFY(!w->cmdReajustarReintegro->isHidden());
+            QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QVERIFY(w->isVisible());
+            QCOMPARE(Guardado(b), antes);
+            return;
+        }
+        QVERIFY(!Pruebas::TextosMostrados().contains(QStringLiteral("La llegada no puede ser posterior a la fecha y hora actual")));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
+        QVERIFY(w->isHidden());
+        QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), guardado);
+    }
+
+    // The server takes no return later than its own now, for the close alone nor for an adjustment, as the
+    // window sends them; now itself it takes.
+    void elServidorNoTomaUnaLlegadaPorVenir_data()
+    {
+        QTest::addColumn<bool>("ajuste");
+        QTest::addColumn<int>("minutos");  // from the server's now, to the minute
+        QTest::addColumn<QString>("mensaje");
+        const QString futura = QStringLiteral("La llegada no puede ser posterior a la fecha y hora actual");
+        QTest::newRow("cierre ahora") << false << 0 << "";
+        QTest::newRow("cierre un minuto después") << false << 1 << futura;
+        QTest::newRow("ajuste ahora") << true << 0 << "";
+        QTest::newRow("ajuste un minuto después") << true << 1 << futura;
+    }
+    void elServidorNoTomaUnaLlegadaPorVenir()
+    {
+        QFETCH(bool, ajuste);
+        QFETCH(int, minutos);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString cierre = b.Valor(
+            QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', datetime(getdate(), '+%1 minutes'))").arg(minutos));
+        const QString legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Numero = 9001"));
+        LoteLlamadas lote;
+        if (ajuste) {
+            lote << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpDel"))
+                 << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpIns2"))
+                        .Texto("ZOL").Texto("1").Texto("ZOL").Texto("3001").Texto("12/14/2026 07:00").Texto("1").Texto("1")
+                        .Texto(QStringLiteral("Retiro")).Texto(QStringLiteral("Córdoba")).Texto("12/14/2026 07:00")
+                        .Texto("12/15/2026 08:30").Texto(QString()).Texto(cierre);
+            Llamada alta(QStringLiteral("Personal_Reintegros_Ajuste_Alta"));
+            alta.Texto("ZOL").Texto("9001").Texto("ZOL").Texto(legajo).Texto("3");
+            for (const char* v : {"1", "1500", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0", "0", "0", "0", "0",
+                                  "0", "0", "0", "0", "0", "0", "H"})
+                alta.Texto(QLatin1String(v));
+            alta.Texto("1500").Texto("0").Texto("1500").Texto("0").Texto("SUPERV");
+            lote << alta;
+        } else {
+            lote << Llamada(QStringLiteral("Personal_Reintegros_CerrarVuelta")).Texto("ZOL").Texto("9001").Texto("SUPERV").Texto(cierre);
+        }
+        const QString antes = Guardado(b);
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(b.app, lote);
+        if (mensaje.isEmpty()) {
+            QVERIFY(r.Aceptada());
+            QCOMPARE(b.Valor("SELECT strftime('%m/%d/%Y %H:%M', Cierre) FROM PersonalReintegrosCierres WHERE Numero = 9001"), cierre);
+            return;
+        }
+        QVERIFY(!r.Aceptada());
+        QCOMPARE(r.Mensaje(), mensaje);
+        QCOMPARE(Guardado(b), antes);
     }
 
     void cenaBloqueadaVaAlNoAutorizado()

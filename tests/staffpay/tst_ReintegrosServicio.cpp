@@ -252,6 +252,65 @@ private slots:
         QCOMPARE(w->grdReintegros->GetText(impreso, 1), QStringLiteral("1"));
     }
 
+    // The printed voucher reads the person and the service whole: company,
+    // file number and name; code, day and hour.
+    void elValeImpresoLeeEnterosAlPersonalYAlServicio()
+    {
+        ValesDePrueba b;
+        const QString a = Numero(b, QStringLiteral("Empresa = 'ZOL' AND Estado = 'E' AND Tipo <> 'GU' AND ServicioId IS NOT NULL"));
+        QVERIFY2(!a.isEmpty(), "the demo has no issued ZOL voucher of a service");
+        b.Sql(QStringLiteral("UPDATE Personal SET Apellido = 'Sosa Etchegaray', Nombres = 'José Luis' WHERE Legajo = "
+                             "(SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1)").arg(a));
+        const QString personal = b.Valor(QStringLiteral(
+            "SELECT r.EmpresaLegajo || ' ' || r.Legajo || ' - ' || p.Apellido || ', ' || p.Nombres FROM PersonalReintegros r "
+            "JOIN Personal p ON p.Legajo = r.Legajo WHERE r.Empresa = 'ZOL' AND r.Numero = ") + a);
+        const QString servicio = b.Valor(QStringLiteral(
+            "SELECT s.Servicio || ' ' || strftime('%d/%m/%Y %H:%M', s.Fecha) FROM PersonalReintegros r JOIN Servicios s "
+            "ON s.ServicioId = r.ServicioId WHERE r.Empresa = 'ZOL' AND r.Numero = ") + a);
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        w->ObjetoCrystal = &b.reporte;
+        QVERIFY(Buscar(*w, a.toInt(), a.toInt(), false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 1);
+        QVERIFY(Usuario::ClicCelda(w->grdReintegros, 2, 1));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
+        QVERIFY(QFile::exists(b.Pdf()));
+        const QString texto = Pruebas::TextoDePdf(b.Pdf());
+        for (const QString& entero : {personal, servicio})
+            QVERIFY2(texto.contains(entero), qPrintable(entero + QStringLiteral(" in:\n") + texto));
+        QVERIFY2(!texto.contains(QChar(0x2026)), qPrintable(texto));
+    }
+
+    // Printing reads the list again with the printed vouchers still marked,
+    // so Pagar follows at once (no click on the rows again) and pays those.
+    void pagarSigueAImprimir()
+    {
+        ValesDePrueba b;
+        const int n = Fijar(b, {"E 0 500.00 0 0", "E 0 300.00 0 0", "E 0 200.00 0 0"});
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        w->ObjetoCrystal = &b.reporte;
+        QVERIFY(Buscar(*w, n, n + 2, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 3);
+        QVERIFY(Elegir(*w, 2, 3, 3));
+        QVERIFY(!w->cmdPagar->isEnabled());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro que quiere imprimir los reintegros seleccionados?"});
+        const int numero = GrillaVales_Columna(*w, "Numero");
+        QStringList marcados;
+        for (int f : w->grdReintegros->FilasSeleccionadas())
+            marcados << w->grdReintegros->GetText(numero, f).trimmed();
+        QCOMPARE(marcados, QStringList({QString::number(n + 1), QString::number(n + 2)}));
+        QCOMPARE(w->lblTotal->text(), QStringLiteral("$500.00"));
+        QVERIFY(w->cmdPagar->isEnabled());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdPagar));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Numero || Estado, ' ') FROM (SELECT Numero, Estado FROM PersonalReintegros "
+                                        "WHERE Empresa = 'ZOL' AND Numero BETWEEN %1 AND %2 ORDER BY Numero)").arg(n).arg(n + 2)),
+                 QStringLiteral("%1E %2P %3P").arg(n).arg(n + 1).arg(n + 2));
+    }
+
     // The payment goes as one batch to the paying agency's cash: one cash
     // movement "R+" of the authorised total, whose number the vouchers and
     // the payment keep; the account takes what each leaves to settle; the

@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(w->fpTotal->Monto().Texto(), QStringLiteral("1500.25"));
         const int antes = b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalRendiciones"));
         QVERIFY(Usuario::Pulsar(w->cmdAceptar));
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{});
+        // Receipts move no cash.
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se rindió el reintegro " + n + " por $1,500.25."});
         QVERIFY(w->CabeceraId.toInt() > 0);
         QVERIFY(w->isHidden());
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalRendiciones")), antes + 1);
@@ -230,14 +231,21 @@ private slots:
         QTest::addColumn<QString>("tecleado");
         QTest::addColumn<QString>("guardado");  // empty: not saved
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("cero") << "COMP" << "0" << "" << "Existen Montos en Cero ($0) en la grilla de items.";
-        QTest::newRow("un centavo") << "COMP" << "0.01" << "0.01" << "";
-        QTest::newRow("el mayor de un comprobante") << "COMP" << "99999.99" << "99999.99"
-                                                    << "Se realizarán movimientos de Caja de tipo Egreso por un total de $96,999.99 ."
-                                                       "\rEsta seguro que desea continuar?";
-        QTest::newRow("un centavo más que el mayor") << "COMP" << "100000" << "" << "";
-        QTest::newRow("efectivo igual al pendiente") << "EFEC" << "3000" << "3000.00" << "";
-        QTest::newRow("efectivo un centavo más") << "EFEC" << "3000.01" << "" << "";
+        QTest::addColumn<QString>("rendido");  // the message of the settlement saved; %1 its cash movement
+        QTest::newRow("cero") << "COMP" << "0" << "" << "Existen Montos en Cero ($0) en la grilla de items." << "";
+        QTest::newRow("un centavo") << "COMP" << "0.01" << "0.01" << "" << "por $0.01.";
+        QTest::newRow("el mayor de un comprobante")
+            << "COMP" << "99999.99" << "99999.99"
+            << "Se realizarán movimientos de Caja de tipo Egreso por un total de $96,999.99 ."
+               "\rEsta seguro que desea continuar?"
+            << "por $99,999.99. El excedente, $96,999.99, salió de la caja de la agencia RET001 - Tráfico Retiro "
+               "(movimiento de caja %1).";
+        QTest::newRow("un centavo más que el mayor") << "COMP" << "100000" << "" << "" << "";
+        QTest::newRow("efectivo igual al pendiente")
+            << "EFEC" << "3000" << "3000.00" << ""
+            << "por $3,000.00. El efectivo devuelto, $3,000.00, entró en la caja de la agencia RET001 - Tráfico Retiro "
+               "(movimiento de caja %1).";
+        QTest::newRow("efectivo un centavo más") << "EFEC" << "3000.01" << "" << "" << "";
     }
     void importeDeUnItem()
     {
@@ -245,6 +253,7 @@ private slots:
         QFETCH(QString, tecleado);
         QFETCH(QString, guardado);
         QFETCH(QString, mensaje);
+        QFETCH(QString, rendido);
         ValesDePrueba b;
         const QString n = Pagado(b);
         QVERIFY(!n.isEmpty());
@@ -273,7 +282,9 @@ private slots:
             QVERIFY(w->isVisible());
             return;
         }
-        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        const QString caja = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte WHERE Comentario LIKE '%reintegro ") + n + u'\'');
+        QCOMPARE(Pruebas::TextosMostrados(), (mensaje.isEmpty() ? QStringList() : QStringList{mensaje})
+                                                 + QStringList{"Se rindió el reintegro " + n + u' ' + QString(rendido).replace("%1", caja)});
         QVERIFY(w->CabeceraId.toInt() > 0);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Tipo || ' ' || printf('%.2f', Importe) FROM PersonalRendicionesItems WHERE CabeceraId = ")
                          + w->CabeceraId),
@@ -331,6 +342,10 @@ private slots:
             << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM Seguridad_Acciones "
                "WHERE Descripcion IN ('Rendir', 'A Rendir'))"
             << "No tiene permiso para rendir reintegros" << true;
+        QTest::newRow("la empresa sin el movimiento de la devolución")
+            << "Personal_Rendicion_Cabecera_Alta"
+            << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'RDE'"
+            << "La empresa ZOL no tiene el movimiento de caja RDE de devolución de reintegros" << true;
         QTest::newRow("rechazo de la cabecera") << "Personal_Rendicion_Cabecera_Alta" << "" << "La caja de la agencia está cerrada"
                                                 << true;
         QTest::newRow("rechazo del interno") << "Rendicion_Reintegros_Asignacion_Unidad" << "" << "El interno está fuera de servicio"

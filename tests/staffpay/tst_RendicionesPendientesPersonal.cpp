@@ -79,7 +79,11 @@ private slots:
             QVERIFY(Usuario::EscribirEnCelda(r->grdRendiciones, frmRendicionDeReintegrosMultiple::ColImporte, 1, Importe::LeerO(pendiente).Texto(),
                                              QKeySequence(Qt::Key_Tab)));
             QVERIFY(Usuario::Pulsar(r->cmdAceptar));
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            // Said done, the cash handed back named with its movement of the agency's cash.
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+            QVERIFY2(Pruebas::TextosMostrados().constFirst().contains(
+                         QStringLiteral(", entró en la caja de la agencia RET001 - Tráfico Retiro (movimiento de caja ")),
+                     qPrintable(Pruebas::TextosMostrados().join(u'\n')));
             rendido = r->isHidden();
         });
         QVERIFY(Usuario::Mostrar(&w));

@@ -234,7 +234,7 @@ private Q_SLOTS:
         TableroPasajeros& t = *x.t;
         Tomar(t, 601);
         Soltar(t, t.grdServicio2, t.grdServicio1, Fila(t, t.grdServicio1, 12), 2);
-        x.a.app.Usuario = usuario;
+        QVERIFY(x.a.Ingresar(usuario));
         Pruebas::LimpiarGanchos();
         {
             std::optional<RechazoServidor> r;

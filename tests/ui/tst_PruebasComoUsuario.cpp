@@ -74,7 +74,8 @@ class PruebaUsuario : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A value typed and the button clicked: the field's leave runs first, as on a desktop.
+    // A value typed and the button clicked, or pressed by its letter: the
+    // field's leave runs first, as the program's windows leave a field.
     void elCampoSeDejaAntesDelBoton()
     {
         tst_PruebasComoUsuarioInterno::frmPruebaUsuario w;
@@ -85,14 +86,12 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(w.cmdGrabar));
         QCOMPARE(w.Clics, 1);
         QCOMPARE(w.Grabado, QStringLiteral("12,5 ñÁ"));
+        // The button's letter leaves the field as the click does: the field's leave runs first.
         QVERIFY(Usuario::EscribirSobre(w.txtImporte, "7"));
         QVERIFY(Usuario::PulsarConLetra(w.cmdGrabar));
         QCOMPARE(w.Clics, 2);
-        // A shortcut commits nothing by itself: the field still holds the focus.
-        QCOMPARE(w.Grabado, QStringLiteral("12,5 ñÁ"));
-        QVERIFY(Usuario::Tab());
-        QCOMPARE(w.Confirmado, QStringLiteral("7"));
-        QVERIFY(!w.txtImporte->hasFocus());
+        QCOMPARE(w.Grabado, QStringLiteral("7"));
+        QVERIFY(w.cmdGrabar->hasFocus());
     }
 
     // Events pumped while the focus leaves, on the press: the release comes

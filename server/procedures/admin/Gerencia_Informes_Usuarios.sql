@@ -3,7 +3,7 @@
 -- first: the company, then by system ("S") or by user ("U"), then the
 -- user's PC, agency, version and start. Only a user holding the right over
 -- the active users report may see them.
-@include shell/_common/SesionUsuario.sql;
+@include shell/_common/Usuario_Sesion.sql;
 @include admin/_common/DerechoUsuariosActivos.sql;
 SELECT codigo(@Empresa) AS "@E", CASE WHEN upper(trim(coalesce(@Agrupacion, ''))) = 'U' THEN 'U' ELSE 'S' END AS "@G";
 WITH s AS (SELECT * FROM ZolmSesionesUsuarios WHERE Empresa = @E AND Activa = 'S'),

@@ -1,7 +1,7 @@
 -- Gerencia_Informes_Usuarios_Reporte(@Empresa, @Agrupacion)
 -- The company's open sessions of the systems' users, one row each, ordered
 -- by system ("S") or by user ("U") for the printed report. Needs the right over the active users report.
-@include shell/_common/SesionUsuario.sql;
+@include shell/_common/Usuario_Sesion.sql;
 @include admin/_common/DerechoUsuariosActivos.sql;
 SELECT codigo(@Empresa) AS "@E", CASE WHEN upper(trim(coalesce(@Agrupacion, ''))) = 'U' THEN 'U' ELSE 'S' END AS "@G";
 SELECT CASE WHEN @G = 'S' THEN s.Sistema ELSE s.Usuario || ' - ' || s.Nombre END AS Grupo,

@@ -1,9 +1,14 @@
 -- Parametros_Generales_Trafico_Ins2(@Empresa, @Usuario)
 -- Applies the session's list of the company's parameters: only a whole
 -- list (every parameter of the company) is applied; each changed value is
--- stored and written to the history with the user. Answers Error, Mensaje.
+-- stored and written to the history with the user, who must hold the
+-- right over the general parameters. Answers Error, Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include admin/_common/ParametrosGeneralesTmp.sql;
-SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Usuario, ''))) AS "@U";
+SELECT codigo(@Empresa) AS "@E", @UsuarioSesion AS "@U",
+       'Parametros Trafico' AS "@SubSistemaDerecho", 'Generales' AS "@AccionDerecho";
+@include pricing/_common/Usuario_Derecho.sql;
+SELECT 3 AS "@refuse", 'No tiene permiso para modificar los parámetros generales' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'No hay parámetros para grabar' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM ParametrosGeneralesTmp WHERE Empresa = @E);
 SELECT 2 AS "@refuse", 'La lista de parámetros está incompleta: no se grabó ningún cambio' AS "@message"

@@ -5,6 +5,7 @@
 -- batch that cleared the role first is undone with it: a role is never left
 -- empty by a refused assignment. The service's crew columns follow its
 -- first stage.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp",
        CAST(trim(coalesce(@Legajo, '')) AS INT) AS "@Leg",

@@ -4,6 +4,7 @@
 -- missing (a pair of one). Every refusal is an error, so the batch that
 -- cleared the roles first is undone with it. The service's crew columns
 -- follow its first stage.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa1, '')), 1, 3)) AS "@Emp1",
        CAST(trim(coalesce(@Legajo1, '')) AS INT) AS "@Leg1",

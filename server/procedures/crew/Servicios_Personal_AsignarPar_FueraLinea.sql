@@ -1,6 +1,7 @@
 -- Servicios_Personal_AsignarPar_FueraLinea(@EmpresaServicio, @Servicio, @Fecha, @Empresa1, @Legajo1, @Empresa2, @Legajo2, @Usuario)
 -- Puts a fixed pair into the driver roles of a whole off-line trip; the
 -- second driver may be missing. Every refusal is an error.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa1, '')), 1, 3)) AS "@Emp1",
        CAST(trim(coalesce(@Legajo1, '')) AS INT) AS "@Leg1",

@@ -2,6 +2,7 @@
 -- Puts a person into a role of a whole off-line trip (C1, C2, AZ) or takes
 -- the holder out of it (D1, D2, DZ). The departure may be a date alone.
 -- Every refusal is an error, so a batch that cleared the role is undone.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp",
        CAST(trim(coalesce(@Legajo, '')) AS INT) AS "@Leg",

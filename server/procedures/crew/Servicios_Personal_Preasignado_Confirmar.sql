@@ -6,6 +6,7 @@
 -- of the service, or is on another service at that time and the user may
 -- not assign overlapping services. Answers its state, the state's
 -- description and a message.
+@include shell/_common/Usuario_Sesion.sql;
 @include crew/_common/Preasignado_Leer.sql;
 SELECT coalesce(@Motivo, (
     SELECT 'El legajo ' || @Leg || ' ya no es ' || CASE @Rol WHEN 'AZ' THEN 'una azafata activa' ELSE 'un conductor activo' END

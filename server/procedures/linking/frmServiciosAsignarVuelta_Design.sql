@@ -3,7 +3,7 @@
 -- @FechaLlegada: the company's services that leave stop @Destino (the
 -- outbound destination) for stop @Origen (its origin) from its arrival up to
 -- the company's days for the return (three without options), neither deleted
--- nor paired. Departures day first.
+-- nor an empty positioning run, and not paired. Departures day first.
 SELECT codigo(@Empresa) AS "@E", fecha(@FechaLlegada) AS "@Desde",
        CAST(trim(coalesce(@Destino, '')) AS INT) AS "@Sale", CAST(trim(coalesce(@Origen, '')) AS INT) AS "@Llega";
 SELECT coalesce((SELECT MaxDiasParaLaVuelta FROM PlanificacionOpciones WHERE Empresa = @E), 3) AS "@Dias";
@@ -13,7 +13,7 @@ SELECT s.Servicio AS "Servicio::char(4)", strftime('%d/%m/%Y %H:%M', s.Fecha) AS
   FROM Servicios s
   JOIN Recorridos r ON r.Recorrido = s.Recorrido
  WHERE s.Empresa = @E AND @Desde IS NOT NULL AND s.Fecha >= @Desde AND s.Fecha < datetime(@Desde, '+' || @Dias || ' days')
-   AND s.Estado <> 'SE' AND s.VueltaId IS NULL
+   AND s.Estado NOT IN ('SE', 'VL') AND s.VueltaId IS NULL
    AND (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) = @Sale
    AND (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden DESC LIMIT 1) = @Llega
  ORDER BY s.Fecha, s.Servicio;

@@ -4,7 +4,8 @@
 -- takes them and ends the preliminary. Refused with 3 when the user does not
 -- hold the cash section's right to close, with 1 while no movement is open,
 -- with 2 for another kind.
-SELECT upper(trim(coalesce(@Agencia, ''))) AS "@Ag", upper(trim(coalesce(@Usuario, ''))) AS "@Us",
+@include shell/_common/Usuario_Sesion.sql;
+SELECT upper(trim(coalesce(@Agencia, ''))) AS "@Ag", @UsuarioSesion AS "@Us",
        upper(trim(coalesce(@Tipo, ''))) AS "@T", -1 AS "@Num",
        'Caja' AS "@SubSistemaDerecho", 'Cierre de Caja' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;

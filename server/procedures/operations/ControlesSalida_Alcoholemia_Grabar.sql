@@ -2,6 +2,7 @@
 -- Records the drivers' results of a form in force and marks it controlled.
 -- A controlled form is corrected only by a user with the special right; the
 -- result of a driver the form does not have stays empty.
+@include shell/_common/Usuario_Sesion.sql;
 @include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@FormularioID, '')) AS INT) AS "@Formulario";
 SELECT max(Permiso = 'CargarDatos') AS "@PuedeCargar", max(Permiso = 'EspecialEditar') AS "@PuedeCorregir"
@@ -19,5 +20,5 @@ SELECT 'El resultado debe estar entre 0 y 100.' AS "@raiserror"
 UPDATE Servicios_ControlesdeSalida_Alcoholemia
    SET Resultado1 = CASE WHEN Conductor1 IS NULL THEN NULL ELSE round(CAST(coalesce(nullif(trim(@Resultado1), ''), '0') AS REAL), 2) END,
        Resultado2 = CASE WHEN Conductor2 IS NULL THEN NULL ELSE round(CAST(coalesce(nullif(trim(@Resultado2), ''), '0') AS REAL), 2) END,
-       Controlado = 1, ControlUsuario = upper(trim(@Usuario)), ControlFecha = getdate()
+       Controlado = 1, ControlUsuario = @UsuarioSesion, ControlFecha = getdate()
  WHERE AlcoholemiaId = @Formulario;

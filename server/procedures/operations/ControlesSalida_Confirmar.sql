@@ -6,6 +6,7 @@
 -- area check open, the alcohol test missing or above the company's
 -- maximum). A user with the special right (EspecialEditar) dispatches it
 -- all the same, and the check records what was passed over.
+@include shell/_common/Usuario_Sesion.sql;
 @include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@Id, '')) AS INT) AS "@Control";
 SELECT Area AS "@AreaControl", ServicioId AS "@ServicioControl", Confirmado AS "@YaConfirmado"
@@ -21,7 +22,7 @@ SELECT 3 AS "@refuse", 'No tiene permiso para confirmar este control de salida.'
 SELECT 4 AS "@refuse", 'No se puede despachar la salida: falta ' || @Falta || '.' AS "@message"
  WHERE @Falta <> '' AND @Especial = 0;
 UPDATE Servicios_ControlesdeSalida
-   SET Confirmado = 1, FechaConfirmacion = getdate(), UsuarioConfirmacion = upper(trim(@Usuario)), Excepcion = @Falta
+   SET Confirmado = 1, FechaConfirmacion = getdate(), UsuarioConfirmacion = @UsuarioSesion, Excepcion = @Falta
  WHERE ControlId = @Control;
 SELECT 0 AS Error,
        CASE WHEN @Falta = '' THEN '' ELSE 'Se registró la excepción: falta ' || @Falta || '.' END AS Mensaje;

@@ -3,6 +3,7 @@
 -- named by @Id, or the area's check of the departure (made when it has
 -- none). A confirmed check keeps its time; only users who may edit
 -- suggested times write.
+@include shell/_common/Usuario_Sesion.sql;
 @include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@ServicioID, '')) AS INT) AS "@Servicio", upper(trim(coalesce(@Area, ''))) AS "@AreaControl";
 SELECT 'El área de control no es válida.' AS "@raiserror" WHERE @AreaControl NOT IN ('TA', 'SU', 'LI', 'PO');
@@ -20,5 +21,5 @@ UPDATE Servicios_ControlesdeSalida SET FechaSugerida = fecha(@Fecha) WHERE Contr
 INSERT INTO Servicios_ControlesdeSalida (ServicioId, Area, Cabecera, FechaSugerida, AltaUsuario, AltaFecha)
 SELECT @Servicio, @AreaControl,
        coalesce(nullif(codigo(@Cabecera), ''), (SELECT Cabecera FROM ServiciosCabeceraTrafico WHERE ServicioId = @Servicio)),
-       fecha(@Fecha), upper(trim(@Usuario)), getdate()
+       fecha(@Fecha), @UsuarioSesion, getdate()
  WHERE @Control IS NULL;

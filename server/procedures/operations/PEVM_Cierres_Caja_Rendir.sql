@@ -7,6 +7,7 @@
 -- does not hold the cash section's right to settle them, 1 when none is
 -- listed, 2 when one does not exist, 3 when one was settled meanwhile and 5
 -- when one of those companies lacks the movement.
+@include shell/_common/Usuario_Sesion.sql;
 @include operations/_common/PEVMCierresTmp.sql;
 SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A",
        'Caja' AS "@SubSistemaDerecho", 'PEVM Rendicion' AS "@AccionDerecho";
@@ -36,12 +37,12 @@ SELECT 5 AS "@refuse", 'La empresa ' || e.Empresa || ' no tiene el movimiento de
 SELECT coalesce(max(RendicionId), 0) + 1 AS "@Id" FROM PEVM_Rendiciones;
 SELECT @A || '-' || printf('%06d', @Id) AS "@Conexion";
 INSERT INTO PEVM_Rendiciones (RendicionId, Conexion, Empresa, Agencia, Usuario, Fecha)
-VALUES (@Id, @Conexion, codigo(@Empresa), @A, upper(trim(coalesce(@Usuario, ''))), getdate());
-UPDATE PEVM_CierresCaja SET Conexion = @Conexion, RendidoFecha = getdate(), RendidoUsuario = upper(trim(coalesce(@Usuario, '')))
+VALUES (@Id, @Conexion, codigo(@Empresa), @A, @UsuarioSesion, getdate());
+UPDATE PEVM_CierresCaja SET Conexion = @Conexion, RendidoFecha = getdate(), RendidoUsuario = @UsuarioSesion
  WHERE CAST(PEVMCierreCajaId AS TEXT) IN (SELECT PEVMCierreCajaId FROM PEVMCierresTmp WHERE Sesion = @S);
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
 SELECT coalesce(sv.Empresa, codigo(@Empresa)), @A, getdate(), 'PEVM', 'Rendición PEVM ' || @Conexion,
-       round(sum(k.Ingresos) - sum(k.Egresos), 4), upper(trim(coalesce(@Usuario, ''))), getdate(), 'EFEC'
+       round(sum(k.Ingresos) - sum(k.Egresos), 4), @UsuarioSesion, getdate(), 'EFEC'
   FROM PEVM_CierresCaja k LEFT JOIN Servicios sv ON sv.ServicioId = k.ServicioId
  WHERE k.Conexion = @Conexion
  GROUP BY coalesce(sv.Empresa, codigo(@Empresa))

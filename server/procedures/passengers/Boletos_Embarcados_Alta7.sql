@@ -8,6 +8,7 @@
 -- boarding and the pass coupons sent with it too), and so does a batch of
 -- the same save that was refused, the fault naming the batch's reason.
 -- Only a user who may load the boarded tickets saves them.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/BoletosEmbarcadosTmp.sql;
 @include passengers/_common/EmbarcadosLotesTmp.sql;
 @include passengers/_common/Embarcados_Servicio.sql;
@@ -62,10 +63,10 @@ INSERT INTO BoletosEmbarcados (ServicioId, Empresa, Boleto, Agencia, Origen, Des
 SELECT @ServicioId, t.Empresa, CASE WHEN t.EsAbono = 1 THEN NULL ELSE t.Boleto END, t.Agencia, t.Origen, t.Destino,
        t.Importe, t.Butaca, t.FechaVenta, t.FechaServicio, t.Anulado, t.Devuelto, t.LiberaButaca, t.Ingresado,
        t.Inexistente, t.Calidad, t.EmisoraExt, t.EsAbierto, CASE WHEN t.EsAbono = 1 THEN t.Abono END,
-       CASE WHEN t.EsAbono = 1 THEN t.Cupon END, t.EsAbono, t.AbonoEstado, getdate(), trim(coalesce(@Usuario, ''))
+       CASE WHEN t.EsAbono = 1 THEN t.Cupon END, t.EsAbono, t.AbonoEstado, getdate(), @UsuarioSesion
   FROM BoletosEmbarcadosTmp t ORDER BY t.Renglon;
 INSERT OR REPLACE INTO ServiciosEmbarcados (ServicioId, UsuarioAlta, FechaAlta)
-VALUES (@ServicioId, trim(coalesce(@Usuario, '')), getdate());
+VALUES (@ServicioId, @UsuarioSesion, getdate());
 DELETE FROM BoletosEmbarcadosTmp;
 SELECT 0 AS Error, '' AS Mensaje;
 SELECT UsuarioAlta AS "Usuario Alta", strftime('%d/%m/%Y %H:%M', FechaAlta) AS "Fecha Alta"

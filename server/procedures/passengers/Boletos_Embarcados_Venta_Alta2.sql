@@ -7,6 +7,7 @@
 -- (0 done) and MensajeError; the first fault found refuses the whole batch
 -- (nothing is written), and the boarded list of the same save is then not
 -- applied either.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/EmbarcadosVentaTmp.sql;
 @include passengers/_common/EmbarcadosLotesTmp.sql;
 -- Only a user who may load the boarded tickets sells on boarding: that
@@ -75,14 +76,14 @@ UPDATE Boletos
         AgenciaTerminal, EmpresaEmisoraExt, Usuario) =
        (SELECT 1, 1, v.ServicioId, v.Origen, v.Destino, v.Butaca, v.Calidad, coalesce(nullif(Boletos.Importe, 0), v.Importe),
                coalesce(v.FechaVenta, getdate()), coalesce(nullif(v.Agencia, ''), Boletos.Agencia), v.AgenciaTerminal,
-               v.EmisoraExt, trim(coalesce(@Usuario, ''))
+               v.EmisoraExt, @UsuarioSesion
           FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto)
  WHERE @Falla IS NULL
    AND EXISTS (SELECT 1 FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto);
 INSERT INTO Boletos (Empresa, Boleto, Agencia, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta,
                      Vendido, VentaABordo, AgenciaTerminal, EmpresaEmisoraExt, Usuario)
 SELECT v.Empresa, v.Boleto, coalesce(v.Agencia, ''), v.ServicioId, v.Origen, v.Destino, v.Butaca, v.Calidad, v.Importe,
-       coalesce(v.FechaVenta, getdate()), 1, 1, v.AgenciaTerminal, v.EmisoraExt, trim(coalesce(@Usuario, ''))
+       coalesce(v.FechaVenta, getdate()), 1, 1, v.AgenciaTerminal, v.EmisoraExt, @UsuarioSesion
   FROM EmbarcadosVentaTmp v
  WHERE @Falla IS NULL AND NOT EXISTS (SELECT 1 FROM Boletos b WHERE b.Empresa = v.Empresa AND b.Boleto = v.Boleto);
 UPDATE Servicios

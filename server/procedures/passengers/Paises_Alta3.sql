@@ -1,6 +1,7 @@
 -- Paises_Alta3(@Pais, @Descripcion, @PaisInt, @PaisAFIP, @Usuario)
 -- Adds a country, or changes the one of that code: its description, ISO
 -- code and tax-authority code.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Pais, ''))) AS "@Codigo", trim(coalesce(@Descripcion, '')) AS "@Texto";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;

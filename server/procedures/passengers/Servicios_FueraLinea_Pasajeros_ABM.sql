@@ -1,6 +1,7 @@
 -- Servicios_FueraLinea_Pasajeros_ABM(@Empresa, @Servicio, @Fecha, @Usuario)
 -- Replaces the passenger list of an off-line service by the session's
 -- temporary rows: seats sent with data keep it, empty or unsent seats hold none.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/FueraLineaPasajerosTmp.sql;
 @include passengers/_common/FueraLinea_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";

@@ -1,6 +1,7 @@
 -- Servicios_FueraLinea_Pasajeros_Cabecera_Alta(@Empresa, @Servicio, @Fecha, @Dominio, @Interno, @Nacion, @ConFecha, @SalidaDe, @EntradaA, @Por, @ConsignadoA, @Conductor1, @Conductor2, @Conductor3, @Auxiliar, @FechaNacC1, @FechaNacC2, @FechaNacC3, @FechaNacAux, @HoraCabecera, @ChasisNro, @MotorNro, @TipoDocC1, @TipoDocC2, @TipoDocC3, @TipoDocAux, @SexoC1, @SexoC2, @SexoC3, @SexoAux, @DocumentoC1, @DocumentoC2, @DocumentoC3, @DocumentoAux, @NacionalidadC1, @NacionalidadC2, @NacionalidadC3, @NacionalidadAux, @PaisResidenciaC1, @PaisResidenciaC2, @PaisResidenciaC3, @PaisResidenciaAux, @Vacio, @Usuario, @ServicioLegal, @ModalidadPrestacion, @Cliente, @CNRTListaPaxAutom, @ContenidoTuristico)
 -- Stores the header of an off-line passenger list: bus, manifest route, crew
 -- and the regulator's classification. Dates come day first as typed.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/FueraLinea_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
@@ -53,6 +54,6 @@ UPDATE ServiciosFueraLineaCabecera
        Cliente = coalesce(@Cliente, ''),
        CNRTListaPaxAutom = CASE WHEN trim(coalesce(@CNRTListaPaxAutom, '')) = '1' THEN '1' ELSE '0' END,
        ContenidoTuristico = coalesce(@ContenidoTuristico, ''), Modificacion = getdate(),
-       Usuario = upper(trim(coalesce(@Usuario, '')))
+       Usuario = @UsuarioSesion
  WHERE ServicioId = @ServicioId;
 SELECT 0 AS Error, '' AS Mensaje;

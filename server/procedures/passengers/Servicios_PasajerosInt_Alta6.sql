@@ -8,9 +8,9 @@
 -- Done, the answer's Mensaje names the tickets' rows left out (without the
 -- passenger's name, or with a birth date that is no date) and why; '' when
 -- none.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/PasajerosIntTmp.sql;
 @include passengers/_common/FueraLinea_Clave.sql;
-SELECT (SELECT Usuario FROM PasajerosIntTmp LIMIT 1) AS "@Usuario";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Lista Pasajeros Int' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No existe el servicio' AS "@message" WHERE @ServicioId IS NULL;
@@ -83,7 +83,7 @@ SELECT CAST(t.Identidad AS INTEGER), CAST(t.Orden AS INTEGER),
        CASE WHEN t.FechaNacimiento IN ('', '01/01/1900') THEN NULL
             ELSE substr(t.FechaNacimiento, 7, 4) || '-' || substr(t.FechaNacimiento, 4, 2) || '-' || substr(t.FechaNacimiento, 1, 2)
                  || ' 00:00:00' END,
-       t.Ocupacion, t.Sexo, t.PaisResidencia, t.Telefono, t.EstadoCivil, t.TipoDoc2, t.NroDoc2, getdate(), t.Usuario
+       t.Ocupacion, t.Sexo, t.PaisResidencia, t.Telefono, t.EstadoCivil, t.TipoDoc2, t.NroDoc2, getdate(), @UsuarioSesion
   FROM PasajerosIntTmp t WHERE t.Estado = '1' AND CAST(t.Identidad AS INTEGER) > 0;
 -- The order numbers of rows kept as loaded.
 UPDATE ServiciosPasajerosIntDatos

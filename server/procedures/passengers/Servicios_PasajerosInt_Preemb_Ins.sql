@@ -3,8 +3,8 @@
 -- pre-boarded, anything else takes the mark back (a passenger deleted
 -- meanwhile has none to take back). A row by ticket finds the
 -- service's passenger of that ticket, or adds it.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/PreembarqueTmp.sql;
-SELECT (SELECT Usuario FROM PreembarqueTmp LIMIT 1) AS "@Usuario";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Lista Pasajeros Int' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para preembarcar pasajeros' AS "@message"
@@ -49,7 +49,7 @@ UPDATE PreembarqueTmp
 UPDATE ServiciosPasajerosInt
    SET Prebase = CASE WHEN (SELECT Operacion FROM PreembarqueTmp t WHERE t.Identidad = CAST(Identidad AS TEXT) LIMIT 1) = 'A'
                       THEN '1' ELSE '0' END,
-       PrebaseFecha = getdate(), PrebaseUsuario = @Usuario
+       PrebaseFecha = getdate(), PrebaseUsuario = @UsuarioSesion
  WHERE CAST(Identidad AS TEXT) IN (SELECT Identidad FROM PreembarqueTmp);
 DELETE FROM PreembarquePorBoleto;
 DELETE FROM PreembarqueTmp;

@@ -3,6 +3,7 @@
 -- made or brought up to date. Closed events, rows of another contract,
 -- times that are not hh:nn of one day and texts too long are refused.
 -- Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/ViajesEspecialesEventosTmp.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Viajes Especiales - Registrar Eventos' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
@@ -40,7 +41,7 @@ UPDATE ViajesEspecialesContratosServiciosEventos
           FROM ViajesEspecialesEventosTmp t
          WHERE t.ContratoServicioId = CAST(ViajesEspecialesContratosServiciosEventos.ContratoServicioId AS TEXT)
          ORDER BY t.Orden DESC LIMIT 1),
-       Usuario = upper(trim(coalesce(@Usuario, ''))), Modificacion = getdate()
+       Usuario = @UsuarioSesion, Modificacion = getdate()
  WHERE CAST(ContratoServicioId AS TEXT) IN (SELECT ContratoServicioId FROM ViajesEspecialesEventosTmp);
 DELETE FROM ViajesEspecialesEventosTmp;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -3,6 +3,7 @@
 -- contract: one off-line service (coded V001 on) per planned service, with
 -- its off-line record, and the contract becomes generated ("G", keeping the
 -- invoice mark of an invoiced one). Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT CAST(trim(coalesce(@ContratoId, '')) AS INT) AS "@Id";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Viajes Especiales - Generar Servicios' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
@@ -36,7 +37,7 @@ INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Distribucion, Esta
                        AltaUsuario)
 SELECT @E, g.Servicio, cs.IdaSale, 'EV', cs.Clase, cs.Distribucion, 'FL', coalesce(cs.VtaLlega, cs.IdaLlega),
        coalesce(cs.AgenciaTrafico, upper(trim(coalesce(@Agencia, '')))), cs.Linea, cs.Calidad, 'E', 1, o.Descripcion,
-       d.Descripcion, @Ref, cs.TipoServicio, getdate(), upper(trim(coalesce(@Usuario, '')))
+       d.Descripcion, @Ref, cs.TipoServicio, getdate(), @UsuarioSesion
   FROM ViajesEspecialesGenerados g
   JOIN ViajesEspecialesContratosServicios cs ON cs.ContratoServicioId = g.ContratoServicioId
   JOIN Paradas o ON o.Parada = cs.IdaOrigen
@@ -52,7 +53,7 @@ SELECT cs.ServicioId, printf('%03d', cs.IdaOrigen) || ' ' || o.Descripcion, prin
        coalesce(printf('%03d', cs.VtaOrigen) || ' ' || vo.Descripcion, ''),
        coalesce(printf('%03d', cs.VtaDestino) || ' ' || vd.Descripcion, ''),
        cs.IdaLlega, cs.VtaSale, cs.VtaLlega, cs.Kilometros, cl.Descripcion, coalesce(trim(a.Agencia) || ' ' || a.Nombre, ''),
-       getdate(), upper(trim(coalesce(@Usuario, '')))
+       getdate(), @UsuarioSesion
   FROM ViajesEspecialesGenerados g
   JOIN ViajesEspecialesContratosServicios cs ON cs.ContratoServicioId = g.ContratoServicioId
   JOIN ViajesEspecialesContratos c ON c.ContratoId = cs.ContratoId
@@ -66,12 +67,12 @@ INSERT INTO ServiciosFueraLineaFormatos (ServicioId, FormatoNuevo)
 SELECT cs.ServicioId, '1' FROM ViajesEspecialesGenerados g
   JOIN ViajesEspecialesContratosServicios cs ON cs.ContratoServicioId = g.ContratoServicioId;
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
-SELECT cs.ServicioId, 'SE', getdate(), upper(trim(coalesce(@Usuario, ''))),
+SELECT cs.ServicioId, 'SE', getdate(), @UsuarioSesion,
        'Alta de servicio fuera de línea, contrato ' || @Ref
   FROM ViajesEspecialesGenerados g JOIN ViajesEspecialesContratosServicios cs ON cs.ContratoServicioId = g.ContratoServicioId;
 UPDATE ViajesEspecialesContratos
    SET Estado = 'G', Facturado = CASE WHEN Estado = 'F' THEN '1' ELSE Facturado END,
-       GeneradoUsuario = upper(trim(coalesce(@Usuario, ''))), GeneradoFecha = getdate()
+       GeneradoUsuario = @UsuarioSesion, GeneradoFecha = getdate()
  WHERE ContratoId = @Id;
 DELETE FROM ViajesEspecialesGenerados;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -2,11 +2,12 @@
 -- Simulates the season of a company: one row per departure its active,
 -- not annulled models would run from @Desde to @Hasta (day first,
 -- 'dd/mm/yyyy', blanks around ignored), on the days their calendars mark
--- inside their validity, but the days a model's service exists already: a
--- model put on sale beside others already on sale is simulated alone in
--- their range. The company's simulation is replaced. A model
--- without agreed hours or kilometres makes no rows: returns 1 when some
--- model lacks agreed hours, 2 when some lacks agreed kilometres, else 0.
+-- inside their validity, but not a departure that has passed already nor
+-- the days a model's service exists already (a model put on sale beside
+-- others already on sale is simulated alone in their range). The company's
+-- simulation is replaced. A model without agreed hours or kilometres makes
+-- no rows: returns 1 when some model lacks agreed hours, 2 when some lacks
+-- agreed kilometres, else 0.
 SELECT trim(coalesce(@Empresa, '')) AS "@Codigo", trim(coalesce(@Desde, '')) AS "@TextoDesde",
        trim(coalesce(@Hasta, '')) AS "@TextoHasta";
 SELECT CASE WHEN @TextoDesde GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]'
@@ -34,6 +35,7 @@ SELECT m.Empresa, m.Modelo, d.Dia || ' ' || m.Hora || ':00', 1, getdate()
  WHERE m.Empresa = @Codigo AND m.Estado = 'AC' AND m.Anulado = 0
    AND m.HorasPactadas > 0 AND m.KmsPactados > 0
    AND m.Hora GLOB '[0-2][0-9]:[0-5][0-9]'
+   AND d.Dia || ' ' || m.Hora || ':00' > getdate()
    AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.Empresa = m.Empresa AND x.Servicio = m.Modelo AND date(x.Fecha) = d.Dia)
    AND substr(CASE CAST(substr(d.Dia, 6, 2) AS INT)
                    WHEN 1 THEN p.Mes01 WHEN 2 THEN p.Mes02 WHEN 3 THEN p.Mes03 WHEN 4 THEN p.Mes04

@@ -7,15 +7,11 @@
 -- sections; the range's end becomes the last day processed. Only a session
 -- whose user holds the planning right "Correr Proceso Puesta Automática"
 -- may run it.
-@include shell/_common/SesionUsuario.sql;
-SELECT 'No tiene permiso para correr el proceso de puesta a la venta automática' AS "@raiserror"
- WHERE NOT EXISTS (SELECT 1 FROM SesionUsuario u
-                     JOIN Seguridad_PermisosPersonal pp ON pp.Empresa = u.Empresa AND pp.Legajo = u.Legajo
-                     JOIN Seguridad_SubSistemas ss ON ss.Modulo = pp.Modulo AND ss.SubSistema = pp.SubSistema
-                     JOIN Seguridad_Acciones a ON a.Accion = pp.Accion
-                    WHERE ss.Descripcion = 'Planificacion' AND a.Descripcion = 'Correr Proceso Puesta Automática');
-SELECT (SELECT trim(Usuario) FROM SesionUsuario LIMIT 1) AS "@Alta",
-       (SELECT upper(trim(Usuario)) FROM SesionUsuario LIMIT 1) AS "@Historia",
+@include shell/_common/Usuario_Sesion.sql;
+SELECT 'Planificacion' AS "@SubSistemaDerecho", 'Correr Proceso Puesta Automática' AS "@AccionDerecho";
+@include pricing/_common/Usuario_Derecho.sql;
+SELECT 'No tiene permiso para correr el proceso de puesta a la venta automática' AS "@raiserror" WHERE NOT @TieneDerecho;
+SELECT @UsuarioSesion AS "@Alta", @UsuarioSesion AS "@Historia",
        NULL AS "@Codigo", 2 AS "@Marca", date(getdate()) AS "@Hoy";
 CREATE TEMP TABLE IF NOT EXISTS PuestaAutomaticaTmp (Empresa TEXT, Modelo TEXT, Desde DATE, Hasta DATE);
 DELETE FROM PuestaAutomaticaTmp;

@@ -2,6 +2,7 @@
 -- Applies the session's commission rows to the service: every agency sent
 -- takes the mark sent; the marks that change are recorded as one change.
 -- Only a user with the board's right to assign commissions may.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/ComisionesServiciosTmp.sql;
 @include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Asignar Comision Agencia' AS "@AccionDerecho";
@@ -21,12 +22,12 @@ SELECT t.Agencia, coalesce(aes.Comision, ae.Comision), t.Valor
   LEFT JOIN Agencias_Empresas_Servicios aes ON aes.ServicioId = @ServicioId AND aes.Agencia = t.Agencia
  WHERE coalesce(aes.Comision, ae.Comision) <> t.Valor;
 INSERT INTO Agencias_Empresas_Hist (Empresa, ServicioId, Usuario, Fecha)
-SELECT @EmpresaServicio, @ServicioId, upper(trim(@Usuario)), getdate() WHERE EXISTS (SELECT 1 FROM ComisionesCambiadasTmp);
+SELECT @EmpresaServicio, @ServicioId, @UsuarioSesion, getdate() WHERE EXISTS (SELECT 1 FROM ComisionesCambiadasTmp);
 SELECT max(Id) AS "@Cambio" FROM Agencias_Empresas_Hist WHERE ServicioId = @ServicioId;
 INSERT INTO Agencias_Empresas_HistDet (Id, Agencia, ValorAnt, Valor)
 SELECT @Cambio, Agencia, ValorAnt, Valor FROM ComisionesCambiadasTmp;
 INSERT OR REPLACE INTO Agencias_Empresas_Servicios (ServicioId, Agencia, Comision, Usuario, Fecha)
-SELECT @ServicioId, c.Agencia, c.Valor, upper(trim(@Usuario)), getdate() FROM ComisionesCambiadasTmp c;
+SELECT @ServicioId, c.Agencia, c.Valor, @UsuarioSesion, getdate() FROM ComisionesCambiadasTmp c;
 DELETE FROM ComisionesServiciosTmp;
 DELETE FROM ComisionesCambiadasTmp;
 SELECT 0 AS Error, '' AS Mensaje;

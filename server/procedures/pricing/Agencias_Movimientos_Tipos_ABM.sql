@@ -5,8 +5,9 @@
 -- the code of an add exists already, 2 without the right, 3 for a missing
 -- code or description, 4 when the type to modify does not exist, belongs to
 -- the system or has been used.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Codigo, ''))) AS "@C", trim(coalesce(@Descripcion, '')) AS "@D",
-       upper(trim(coalesce(@Opcion, ''))) AS "@Op", @AltaUsuario AS "@Usuario",
+       upper(trim(coalesce(@Opcion, ''))) AS "@Op",
        'Agencias CtaCte Tabla Movim' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
 SELECT CASE WHEN trim(coalesce(@AltaFecha, '')) GLOB '[0-3][0-9]/[01][0-9]/[12][0-9][0-9][0-9]'
@@ -21,7 +22,7 @@ SELECT 4 AS "@return"
 INSERT INTO Agencias_Movimientos_Tipos (Empresa, Codigo, Descripcion, CtaCte, CajaAgencia, ModificaSaldo,
                                         IngresosExtraordinarios, Suma, Sistema, Anulado, AltaFecha, AltaUsuario)
 SELECT @E, @C, @D, CAST(@CtaCte AS INT) <> 0, CAST(@CajaAgencia AS INT) <> 0, CAST(@ModificaSaldo AS INT) <> 0,
-       CAST(@IngresosExtraordinarios AS INT) <> 0, CAST(@Suma AS INT) <> 0, 0, 0, @Alta, upper(trim(@Usuario))
+       CAST(@IngresosExtraordinarios AS INT) <> 0, CAST(@Suma AS INT) <> 0, 0, 0, @Alta, @UsuarioSesion
  WHERE @Op = 'A';
 UPDATE Agencias_Movimientos_Tipos
    SET Descripcion = @D, CtaCte = CAST(@CtaCte AS INT) <> 0, CajaAgencia = CAST(@CajaAgencia AS INT) <> 0,

@@ -2,6 +2,7 @@
 -- Gives ("1") or takes away ("0") the discount item @Descuento (a combo text:
 -- its code counts) to one dated service. Answers a code and a message: 0 the
 -- service had it already or never had it, 1 given, 2 taken away, 99 refused.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/Servicio_Codigo_Fecha.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Descuentos Servicios - Modificar' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;

@@ -3,6 +3,7 @@
 -- session's rows, in place of those they had. Returns 0 when it did; 1 when no
 -- chosen day holds a service that can change, 2 when the user lacks the right.
 -- The session's rows are emptied either way.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/ServiciosPromocionesFechasTmp.sql;
 @include planning/_common/DescuentosServiciosTmp.sql;
 @include services/_common/FormasPagosServiciosTmp.sql;

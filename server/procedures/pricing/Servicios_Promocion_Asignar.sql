@@ -3,6 +3,7 @@
 -- place of the one it carried, or takes it away ("0") when the service carries
 -- it. Answers a code and a message: 0 nothing to change, 1 put, 2 taken away,
 -- 99 refused.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/Servicio_Codigo_Fecha.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Promociones Activas - Modificar' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
@@ -20,7 +21,7 @@ SELECT 99 AS "@refuse", 'No se puede modificar un servicio eliminado' AS "@messa
 SELECT 0 AS "@refuse", 'Sin cambios' AS "@message"
  WHERE (@AsignarPromo = '1' AND @Actual IS @TarifarioId) OR (@AsignarPromo = '0' AND @Actual IS NOT @TarifarioId);
 INSERT OR REPLACE INTO ServiciosTarifariosEspeciales (ServicioId, TarifarioId, Usuario, Fecha)
-SELECT @ServicioId, @TarifarioId, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @AsignarPromo = '1';
+SELECT @ServicioId, @TarifarioId, @UsuarioSesion, getdate() WHERE @AsignarPromo = '1';
 DELETE FROM ServiciosTarifariosEspeciales WHERE @AsignarPromo = '0' AND ServicioId = @ServicioId;
 SELECT CASE @AsignarPromo WHEN '1' THEN 1 ELSE 2 END AS Error,
        CASE @AsignarPromo WHEN '1' THEN 'Promoción asignada' ELSE 'Promoción quitada' END AS Mensaje;

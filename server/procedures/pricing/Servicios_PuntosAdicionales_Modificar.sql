@@ -2,6 +2,7 @@
 -- Sets a service's extra frequent-passenger points (0 to 32000) and records
 -- the change when they differ. Only a user with the board's right to change
 -- them may.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Modificar Puntos Adicionales PFrecuentes' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
@@ -15,7 +16,7 @@ SELECT 3 AS "@refuse", 'Los puntos adicionales del servicio ' || trim(@Servicio)
 SELECT CAST(@Texto AS INT) AS "@Nuevos", coalesce((SELECT Puntos FROM ServiciosPuntosAdicionales WHERE ServicioId = @ServicioId), 0)
            AS "@Anteriores";
 INSERT INTO ServiciosPuntosAdicionalesHist (ServicioId, PuntosAnteriores, Puntos, Usuario, Fecha)
-SELECT @ServicioId, @Anteriores, @Nuevos, upper(trim(@Usuario)), getdate() WHERE @Anteriores <> @Nuevos;
+SELECT @ServicioId, @Anteriores, @Nuevos, @UsuarioSesion, getdate() WHERE @Anteriores <> @Nuevos;
 INSERT OR REPLACE INTO ServiciosPuntosAdicionales (ServicioId, Puntos, Usuario, Fecha)
-SELECT @ServicioId, @Nuevos, upper(trim(@Usuario)), getdate() WHERE @Anteriores <> @Nuevos;
+SELECT @ServicioId, @Nuevos, @UsuarioSesion, getdate() WHERE @Anteriores <> @Nuevos;
 SELECT 0 AS Error, '' AS Mensaje;

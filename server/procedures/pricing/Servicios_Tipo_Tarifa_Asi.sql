@@ -2,6 +2,7 @@
 -- Gives a dated service a fare type of its company in force (the code, or a
 -- combo text whose code counts). Only a user with the board's right to
 -- change fare types may.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Tipos de Tarifa - Modificar' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;

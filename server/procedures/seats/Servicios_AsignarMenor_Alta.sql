@@ -9,6 +9,7 @@
 -- The user must hold the right to assign buses and this connection the
 -- service's lock, taken less than 30 minutes ago for an assignment. Answers
 -- Error and Mensaje; a refusal changes nothing.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 @include seats/_common/ServiciosRevoleoTmp.sql;
 @include fleet/_common/DistribucionesExcepcionesTmp.sql;

@@ -5,5 +5,6 @@
 -- every passenger of both must be in the batch once, the user must hold
 -- the transfer right and both services must be locked by this connection.
 -- Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT '0' AS "@TipoOperacion";
 @include seats/_common/Revoleo_Alta.sql;

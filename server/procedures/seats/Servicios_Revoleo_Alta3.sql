@@ -5,4 +5,5 @@
 -- nothing moves. @TipoOperacion is "0" for a transfer, which the user must
 -- hold the right to, and "1" for a link. Both services must be locked by
 -- this connection. Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include seats/_common/Revoleo_Alta.sql;

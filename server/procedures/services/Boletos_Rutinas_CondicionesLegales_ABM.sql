@@ -2,7 +2,8 @@
 -- Adds ("A") or modifies ("M") the legal conditions of a company (a combo
 -- text), at most 8,000 characters. Only a user who holds the board's right
 -- "Tipos de Tarifa - Modificar" may. The two free arguments are kept.
-SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Operacion, ''))) AS "@Op", upper(trim(coalesce(@Usuario, ''))) AS "@U";
+@include shell/_common/Usuario_Sesion.sql;
+SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Operacion, ''))) AS "@Op", @UsuarioSesion AS "@U";
 SELECT 1 AS "@refuse", 'Operación inválida' AS "@message" WHERE @Op NOT IN ('A', 'M');
 SELECT 2 AS "@refuse", 'No existe la empresa' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E);

@@ -32,6 +32,9 @@ SELECT s.Empresa AS HD_Empresa,
        CASE WHEN s.Estado IN ('SE', 'VL') THEN ''
             WHEN s.Llegada <= getdate() THEN 'F ' WHEN s.Fecha <= getdate() THEN 'P ' ELSE '' END AS "Cump.::char(2)",
        CASE WHEN s.Promocion <> '' OR EXISTS (SELECT 1 FROM ServiciosTarifariosEspeciales x WHERE x.ServicioId = s.ServicioId)
+                 OR EXISTS (SELECT 1 FROM PromocionesPlantillasServicios x JOIN PromocionesPlantillas p
+                                ON p.Empresa = x.Empresa AND p.Numero = x.Numero AND p.Estado = 'A'
+                             WHERE x.ServicioId = s.ServicioId)
             THEN '1' ELSE '0' END AS "Prom.::char(1)",
        CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS "Int::varchar(6)",
        coalesce(s.EmpresaInterno, '') AS "Emp Int::varchar(3)",

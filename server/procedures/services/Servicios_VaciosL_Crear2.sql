@@ -6,12 +6,13 @@
 -- empty runs of the services-on-sale board. The run takes the first free
 -- code "V001" to "V999" of its departure day. Answers Error, Mensaje and the
 -- run's code (CodigoServicio).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@NuevoRecorrido, '')) = '1' AS "@Nuevo", codigo(@Ruta) AS "@R",
        trim(coalesce(@Recorrido, '')) AS "@C", trim(coalesce(@Comentarios, '')) AS "@Comentario",
        trim(coalesce(@Origen, '')) AS "@TextoO", trim(coalesce(@Destino, '')) AS "@TextoD",
        fecha(@Salida) AS "@Sale", fecha(@Llegada) AS "@Llega",
        codigo(@Calidad) AS "@Cal", codigo(@Plano) AS "@Plano", codigo(@Linea) AS "@Lin",
-       upper(trim(coalesce(@Usuario, ''))) AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT CAST(@TextoO AS INT) AS "@O", CAST(@TextoD AS INT) AS "@D",
        CAST(round(CAST(coalesce(@Distancia, '0') AS REAL), 3) AS REAL) AS "@Kms",
        CAST(round(CAST(coalesce(@Tiempo, '0') AS REAL)) AS INT) AS "@Minutos";

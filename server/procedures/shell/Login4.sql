@@ -1,6 +1,9 @@
 -- Login4(@Usuario, @Clave, @Agencia, @Version)
 -- The refusal, or the session row (Error 0) and then the table of service
--- kinds. The password arrives enciphered as it is stored.
+-- kinds. The password arrives enciphered as it is stored. Every attempt
+-- ends the connection's earlier login: a refused one leaves no user.
+@include shell/_common/SesionUsuario.sql;
+DELETE FROM SesionUsuario;
 SELECT 1 AS "@refuse", 'Usuario o clave incorrectos' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Usuarios WHERE Usuario = @Usuario AND Clave = @Clave);
 SELECT 2 AS "@refuse", 'El usuario está inhabilitado' AS "@message"
@@ -9,8 +12,6 @@ SELECT 3 AS "@refuse", 'La estación de trabajo no tiene agencia' AS "@message"
  WHERE trim(COALESCE(@Agencia, '')) = '';
 UPDATE Usuarios SET UltimoIngreso = getdate(), UltimaAgencia = @Agencia WHERE Usuario = @Usuario;
 -- The session's user, for the procedures that check its rights themselves.
-@include shell/_common/SesionUsuario.sql;
-DELETE FROM SesionUsuario;
 INSERT INTO SesionUsuario (Usuario, Legajo, Empresa) SELECT Usuario, Legajo, Empresa FROM Usuarios WHERE Usuario = @Usuario;
 SELECT 0 AS Error, '' AS Mensaje,
        getdate() AS "Fecha::datetime",

@@ -1,5 +1,6 @@
 -- ConceptosAsignacionRapida_Conceptos_Servicios_TMP_Ins_V30(@ServicioId, @IdTemporales)
 -- Stages one ticked service under the session's batch.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/DerechoAsignacionRapida.sql;
 @include staffpay/_common/LoteAsignacionRapida.sql;
 SELECT CAST(trim(coalesce(@ServicioId, '')) AS INT) AS "@S";

@@ -4,10 +4,11 @@
 -- rights, nothing is staged, the driver is not a driver of every staged
 -- service, or a check of the batch fails (a service holding a concept, a
 -- concept not valid on a service's date). The user written is the session's.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/DerechoAsignacionRapida.sql;
 @include staffpay/_common/LoteAsignacionRapida.sql;
 SELECT CAST(trim(coalesce(@ConductorId, '')) AS INT) AS "@L",
-       coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT 'No hay servicios o conceptos para asignar' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM AsignacionRapida_Servicios_TMP WHERE Lote = @Lote)
     OR NOT EXISTS (SELECT 1 FROM AsignacionRapida_Tipos_TMP WHERE Lote = @Lote);

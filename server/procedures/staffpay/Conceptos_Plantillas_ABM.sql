@@ -3,11 +3,12 @@
 -- one row: Error 0 with the template's id and the audit revision that the
 -- item calls of this save carry; Error 1 when it refused. Only a user
 -- holding the right over the templates may write.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 'Plantillas de Conceptos' AS "@Derecho", 'modificar Plantillas de Conceptos' AS "@Accion";
 @include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '')) AS INT) AS "@P",
        codigo(@Empresa) AS "@E", coalesce(@Descripcion, '') AS "@D", coalesce(@Observaciones, '') AS "@O",
-       coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT 1 AS "@refuse", 'No se puede grabar la plantilla' AS "@message"
  WHERE @Op NOT IN ('A', 'M') OR trim(@D) = '' OR NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E)
     OR (@Op = 'M' AND NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Empresa = @E AND Anulado = 0));

@@ -4,21 +4,14 @@
 -- day of validity, 3 the last, 1 anything else. Only a user holding the
 -- right over the concept types may write; a type in use keeps its company
 -- and its valuation; a company holds one active type of a name.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '')) AS INT) AS "@T",
        codigo(@Empresa) AS "@E", coalesce(@Descripcion, '') AS "@D",
        fecha(@Desde) AS "@VD", fecha(@Hasta) AS "@VH",
        CASE WHEN trim(coalesce(@PorKilometros, '')) = '1' THEN 1 ELSE 0 END AS "@K",
        CASE WHEN trim(coalesce(@PorHoras, '')) = '1' THEN 1 ELSE 0 END AS "@H";
-@include shell/_common/SesionUsuario.sql;
-SELECT coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
-
-SELECT CASE WHEN EXISTS (
-           SELECT 1 FROM SesionUsuario u
-             JOIN Seguridad_PermisosPersonal p ON p.Empresa = u.Empresa AND p.Legajo = u.Legajo AND p.Modulo = 2
-             JOIN Seguridad_Acciones a ON a.Accion = p.Accion
-             JOIN Seguridad_SubSistemas s ON s.Modulo = p.Modulo AND s.SubSistema = p.SubSistema
-            WHERE s.Descripcion = 'Servicios en Venta' AND a.Descripcion = 'Tipos de Conceptos')
-       THEN 1 ELSE 0 END AS "@Permitido";
+SELECT @UsuarioSesion AS "@U", 'Tipos de Conceptos' AS "@Derecho";
+@include seats/_common/Usuario_Derecho.sql;
 SELECT (SELECT Empresa FROM Conceptos_Tipos WHERE ConceptoTipoID = @T) AS "@EmpresaAnterior",
        (SELECT PorKilometros FROM Conceptos_Tipos WHERE ConceptoTipoID = @T) AS "@KAnterior",
        (SELECT PorHoras FROM Conceptos_Tipos WHERE ConceptoTipoID = @T) AS "@HAnterior",

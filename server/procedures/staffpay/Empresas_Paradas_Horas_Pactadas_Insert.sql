@@ -2,6 +2,7 @@
 -- Adds agreed hours between two stops of a company. Only a user holding
 -- the right over the agreed hours and kilometres per stop pair may; the
 -- stops must differ and the hours be above 0.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 'Horas / Km Pactados por Tramo' AS "@Derecho", 'dar de alta Horas y Kilometros Pactados' AS "@Accion";
 @include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@EmpresaId, '')) AS INT) AS "@Emp", CAST(trim(coalesce(@Origen, '')) AS INT) AS "@O",
@@ -10,5 +11,5 @@ SELECT CAST(trim(coalesce(@EmpresaId, '')) AS INT) AS "@Emp", CAST(trim(coalesce
 @include staffpay/_common/PactadoAlta.sql;
 INSERT INTO Empresas_Paradas_Horas_Pactadas (EmpresaId, ParadaOrigen, ParadaDestino, HorasPactados, Comentario, UsuarioId, Fecha, Modo)
 VALUES (@Emp, @O, @D, @V, coalesce(@Comentario, ''),
-        coalesce((SELECT us.rowid FROM SesionUsuario u JOIN Usuarios us ON us.Usuario = u.Usuario), CAST(@UsuarioId AS INT), 0),
+        (SELECT rowid FROM Usuarios WHERE Usuario = @UsuarioSesion),
         getdate(), CAST(coalesce(@Modo, 0) AS INT));

@@ -2,6 +2,7 @@
 -- Sets the comment and the annulled mark of an agreed-kilometres entry; its
 -- value never changes. Only a user holding the right over the agreed hours
 -- and kilometres per stop pair may.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 'Horas / Km Pactados por Tramo' AS "@Derecho", 'modificar las Horas y Kilometros Pactados' AS "@Accion";
 @include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT 'No existe la entrada de kilometros pactados' AS "@raiserror"

@@ -1,6 +1,7 @@
 -- Personal_CtaCte2_Alta(@Empresa, @EmpresaLegajo, @Legajo, @Fecha, @Movimiento, @Comentario, @Importe, @Usuario)
 -- Posts a movement by hand to a person's current account, for a user who
 -- holds the account window's right to enter movements.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@Movimiento) AS "@M",
        dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto",
        fecha(@Fecha) AS "@F", 'Personal Cta Cte' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
@@ -17,5 +18,5 @@ SELECT 5 AS "@refuse", 'El comentario no puede superar los 30 caracteres' AS "@m
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Usuario, AltaFecha)
 VALUES (@E, codigo(@EmpresaLegajo), CAST(@Legajo AS INT),
         CASE WHEN date(@F) = date(getdate()) THEN getdate() ELSE date(@F) || ' 12:00:00' END,
-        @M, coalesce(@Comentario, ''), @Monto, upper(@Usuario), getdate());
+        @M, coalesce(@Comentario, ''), @Monto, @UsuarioSesion, getdate());
 SELECT 0 AS Error, '' AS Mensaje;

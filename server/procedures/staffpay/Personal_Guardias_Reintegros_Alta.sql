@@ -2,12 +2,13 @@
 -- Issues the guard-shift voucher of one driver from the session's entries.
 -- Answers Error and Mensaje, and the voucher's Numero. Only a user whose
 -- guard-shift switches let him assign reimbursements issues one.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/GuardiasReintegrosItemsTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
 @include pricing/_common/Importes_Validos.sql;
 SELECT u.Empresa AS "@EmpresaUsuario", u.Legajo AS "@LegajoUsuario" FROM Usuarios u
- WHERE u.Usuario = upper(trim(coalesce(@Usuario, ''))) AND u.Activo = 'S';
+ WHERE u.Usuario = @UsuarioSesion AND u.Activo = 'S';
 @include crew/_common/Guardias_Permisos.sql;
 SELECT 8 AS "@refuse", 'No tiene permiso para asignar reintegros de guardias' AS "@message" WHERE @PAsignaReintegros <> 1;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE",
@@ -46,7 +47,7 @@ VALUES (@E, @Numero, 0, @PE, @PL, @IP,
     0, 0, coalesce(@OtrosDesc, ''), @Otros,
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
-    '0', 'H', @Aut, @NoAut, @Tot, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))), 'GU');
+    '0', 'H', @Aut, @NoAut, @Tot, 'E', getdate(), @UsuarioSesion, 'GU');
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT @E, @Numero, ROW_NUMBER() OVER (ORDER BY Item), GuardiasPersonalId FROM GuardiasReintegrosItemsTmp;
 DELETE FROM GuardiasReintegrosItemsTmp;

@@ -1,8 +1,10 @@
 -- Personal_Reintegros_Ajuste_Alta(@Empresa, @Reintegro, @EmpresaLegajo, @Legajo, @ItemParametro, @DesayunoCant, @DesayunoImp, @AlmuerzoCant, @AlmuerzoImp, @MeriendaCant, @MeriendaImp, @CenaCant, @CenaImp, @CamaCantDif, @CamaImp, @OtrosDesc, @Reservado1, @Reservado2, @CobraServicio, @ServicioCant, @ServicioUni, @ServicioImp, @CamaCant, @BloqueoDesayuno, @BloqueoAlmuerzo, @BloqueoMerienda, @BloqueoCena, @BloqueoCama, @ModoCalculo, @AutorizadoAjuste, @NoAutorizadoAjuste, @TotalAjuste, @MontoFijoPlantilla, @Usuario)
 -- The readjustment of a printed and paid trip voucher to the real return:
 -- a voucher of its own for the differences, with the session's sections and
--- their close; the close of the earlier voucher is recorded too. Only a
--- user who may close vouchers' trips readjusts one.
+-- their close (between the trip's departure and now); the close of the
+-- earlier voucher is recorded too. Only a user who may close vouchers'
+-- trips readjusts one.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/ReintegrosItemsTmp.sql;
 @include staffpay/_common/ReintegrosCierreTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@AutorizadoAjuste), (@NoAutorizadoAjuste), (@TotalAjuste), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni))
@@ -28,6 +30,9 @@ SELECT 6 AS "@refuse", 'El Ajuste Total Autorizado no puede ser menor a 0(Cero).
 SELECT 7 AS "@refuse", 'El Ajuste Total No Autorizado no puede ser menor a 0(Cero).' AS "@message" WHERE @NoAut < 0;
 SELECT 8 AS "@refuse", 'El ajuste no tiene ningún importe' AS "@message" WHERE @Tot <= 0 OR abs(@Tot - @Aut - @NoAut) > 0.00005;
 SELECT 9 AS "@refuse", 'Debe ingresar la fecha y hora de llegada' AS "@message" WHERE @Cierre IS NULL;
+SELECT 11 AS "@refuse", 'La llegada no puede ser anterior a la salida del viaje' AS "@message"
+ WHERE @Cierre < (SELECT min(Salida) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);
+SELECT 12 AS "@refuse", 'La llegada no puede ser posterior a la fecha y hora actual' AS "@message" WHERE @Cierre > getdate();
 SELECT coalesce((SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = @E), 0) + 1 AS "@Numero";
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp, CamaCant, CamaImp,
@@ -46,7 +51,7 @@ VALUES (@E, @Numero, @Id, @PE, @PL, CAST(nullif(trim(coalesce(@ItemParametro, ''
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoCama) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@ModoCalculo) = 'S' THEN 'S' ELSE 'H' END,
-    @Aut, @NoAut, @Tot, 0, 0, 0, 0, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))));
+    @Aut, @NoAut, @Tot, 0, 0, 0, 0, 'E', getdate(), @UsuarioSesion);
 INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Desde, Hasta,
                                      Salida, Llegada, Plantilla, CierreVuelta)
 SELECT @E, @Numero, t.Item, t.EmpresaServicio, t.Servicio, t.FechaServicio, t.IR, t.FR, t.Desde, t.Hasta, t.Salida, t.Llegada,
@@ -58,9 +63,9 @@ UPDATE PersonalReintegrosItems SET CierreVuelta = @Cierre
 INSERT INTO PersonalReintegrosAjustes (Empresa, Numero, Origen) VALUES (@E, @Numero, @N);
 UPDATE PersonalReintegros SET AjusteDe = @N WHERE Empresa = @E AND Numero = @Numero;
 INSERT INTO PersonalReintegrosCierres (Empresa, Numero, Cierre, Usuario, Fecha)
-VALUES (@E, @N, @Cierre, upper(trim(coalesce(@Usuario, ''))), getdate())
+VALUES (@E, @N, @Cierre, @UsuarioSesion, getdate())
 ON CONFLICT (Empresa, Numero) DO UPDATE SET Cierre = excluded.Cierre, Usuario = excluded.Usuario, Fecha = excluded.Fecha;
-UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @Cierre, CierreUsuario = upper(trim(coalesce(@Usuario, '')))
+UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @Cierre, CierreUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Numero = @N;
 DELETE FROM ReintegrosItemsTmp;
 DELETE FROM ReintegrosCierreTmp;

@@ -4,6 +4,7 @@
 -- pays that much less, and the person's current account takes it back.
 -- The deductions of one voucher go in one batch: a refused one fails the
 -- whole batch (a raised error). Only a user who may print vouchers deducts.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", CAST(@NumeroPendiente AS INT) AS "@NP",
        dinero(replace(replace(@ADescontar, '$', ''), ',', '')) AS "@Monto", 'Imprimir' AS "@Derecho";
 @include staffpay/_common/DerechoReintegros.sql;
@@ -18,12 +19,12 @@ SELECT 'El reintegro ' || @NP || ' no tiene ese importe pendiente de rendición'
 SELECT 'El importe a descontar supera el autorizado del reintegro ' || @N AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND TotalAutorizado < @Monto);
 INSERT INTO PersonalReintegrosCompensaciones (Empresa, Numero, NumeroCompensado, Monto, Agencia, Usuario, Fecha)
-VALUES (@E, @N, @NP, @Monto, codigo(@Agencia), upper(@Usuario), getdate());
+VALUES (@E, @N, @NP, @Monto, codigo(@Agencia), @UsuarioSesion, getdate());
 UPDATE PersonalReintegros SET Rendido = round(Rendido + @Monto, 4) WHERE Empresa = @E AND Numero = @NP;
 UPDATE PersonalReintegros SET TotalAutorizado = round(TotalAutorizado - @Monto, 4), ValorCompensacion = round(ValorCompensacion + @Monto, 4)
  WHERE Empresa = @E AND Numero = @N;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT @E, codigo(@EmpresaLegajo), CAST(@Legajo AS INT), getdate(), 'RC', 'Descontado del reintegro ' || @N, @Monto, @NP,
-       upper(@Usuario), getdate()
+       @UsuarioSesion, getdate()
  WHERE EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = 'RC');
 SELECT 0 AS Error, '' AS Mensaje;

@@ -4,6 +4,7 @@
 -- against the person's pending settlements and marks the service. Answers
 -- Error and Mensaje, and the voucher's Numero. Only a user who may assign
 -- vouchers from the services board issues one.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/ReintegrosItemsTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@ValorCompensacion), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni), (@ServicioImp), (@MontoFijoPlantilla))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
@@ -79,7 +80,7 @@ VALUES (@E, @Numero, @Id, @PE, @PL, @IP,
     CASE WHEN trim(@BloqueoCama) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@ModoCalculo) = 'S' THEN 'S' ELSE 'H' END,
     @Autorizado, coalesce(dinero(@TotalNoAutorizado), 0), @Tot,
     coalesce(dinero(@MontoFijoPlantilla), 0), @Comp,
-    CASE WHEN trim(@OtrosARendir) = '1' THEN @Otros ELSE 0 END, 0, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))));
+    CASE WHEN trim(@OtrosARendir) = '1' THEN @Otros ELSE 0 END, 0, 'E', getdate(), @UsuarioSesion);
 INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Desde, Hasta,
                                      Salida, Llegada, Plantilla)
 SELECT @E, @Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Desde, Hasta, Salida, Llegada, Plantilla

@@ -1,5 +1,6 @@
 -- Personal_Reintegros_CerrarVuelta(@Empresa, @Reintegro, @Usuario, @Cierre)
--- Records the real return of a trip voucher: the close of its last section.
+-- Records the real return of a trip voucher: the close of its last section,
+-- between the trip's departure and now.
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N",
        fecha(@Cierre) AS "@C";
 SELECT 1 AS "@refuse", 'No existe el reintegro ' || coalesce(@Reintegro, '') AS "@message"
@@ -7,6 +8,7 @@ SELECT 1 AS "@refuse", 'No existe el reintegro ' || coalesce(@Reintegro, '') AS 
 SELECT 2 AS "@refuse", 'Debe ingresar la fecha y hora de llegada' AS "@message" WHERE @C IS NULL;
 SELECT 3 AS "@refuse", 'La llegada no puede ser anterior a la salida del viaje' AS "@message"
  WHERE @C < (SELECT min(Salida) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);
+SELECT 4 AS "@refuse", 'La llegada no puede ser posterior a la fecha y hora actual' AS "@message" WHERE @C > getdate();
 UPDATE PersonalReintegrosItems SET CierreVuelta = @C
  WHERE Empresa = @E AND Numero = @N
    AND Item = (SELECT max(Item) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);

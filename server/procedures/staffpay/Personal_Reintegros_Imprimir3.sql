@@ -2,6 +2,7 @@
 -- Records the print of a voucher of the session's list (a reprint when it
 -- was printed before) and answers the key the voucher report reads the
 -- batch by. The first call of a batch starts the batch afresh.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/ValesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", 'IMP' || sesion() AS "@Conexion", 'Imprimir' AS "@Derecho";
 @include staffpay/_common/DerechoReintegros.sql;
@@ -18,7 +19,7 @@ DELETE FROM PersonalReintegrosLotes
 INSERT OR IGNORE INTO PersonalReintegrosLotes (Conexion, Empresa, Numero) VALUES (@Conexion, @E, @N);
 UPDATE PersonalReintegros
    SET Reimpresiones = Reimpresiones + CASE WHEN ImpresoFecha IS NULL THEN 0 ELSE 1 END,
-       ImpresoUsuario = CASE WHEN ImpresoFecha IS NULL THEN upper(@Usuario) ELSE ImpresoUsuario END,
+       ImpresoUsuario = CASE WHEN ImpresoFecha IS NULL THEN @UsuarioSesion ELSE ImpresoUsuario END,
        ImpresoFecha = coalesce(ImpresoFecha, getdate()),
        Estado = 'I'
  WHERE Empresa = @E AND Numero = @N;

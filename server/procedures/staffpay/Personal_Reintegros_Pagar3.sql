@@ -7,6 +7,7 @@
 -- neither of the vouchers' own, they changed since they were read and
 -- nothing is paid. The amount paid is what the vouchers authorise. Answers
 -- what was paid.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/ValesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@Agencia) AS "@Ag",
        (SELECT count(*) FROM ValesTmp) AS "@Cuantos", 'Pagar' AS "@Derecho";
@@ -39,17 +40,17 @@ SELECT 10 AS "@refuse",
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
 VALUES (@E, @Ag, getdate(), 'R+',
         'Pago de ' || @Cuantos || CASE WHEN @Cuantos = 1 THEN ' vale' ELSE ' vales' END || ' de reintegro',
-        @Pagado, upper(@Usuario), getdate(), 'EFEC');
+        @Pagado, @UsuarioSesion, getdate(), 'EFEC');
 SELECT last_insert_rowid() AS "@Orden";
 INSERT INTO PersonalReintegrosPagos (Orden, Empresa, Agencia, Fecha, Usuario, Importe, Trafico, Rendicion, Extraordinario)
-VALUES (@Orden, @E, @Ag, getdate(), upper(@Usuario), @Pagado, CASE WHEN @Trafico = '0' THEN '0' ELSE '1' END,
+VALUES (@Orden, @E, @Ag, getdate(), @UsuarioSesion, @Pagado, CASE WHEN @Trafico = '0' THEN '0' ELSE '1' END,
         coalesce(CAST(nullif(trim(coalesce(@Rendicion, '')), '') AS INT), 0), CASE WHEN @Extraordinario = '1' THEN '1' ELSE '0' END);
 UPDATE PersonalReintegros
-   SET Estado = 'P', PagadoFecha = getdate(), PagadoUsuario = upper(@Usuario), PagadoAgencia = @Ag, PagoOrden = @Orden
+   SET Estado = 'P', PagadoFecha = getdate(), PagadoUsuario = @UsuarioSesion, PagadoAgencia = @Ag, PagoOrden = @Orden
  WHERE EXISTS (SELECT 1 FROM ValesTmp t WHERE t.Empresa = PersonalReintegros.Empresa AND t.Numero = PersonalReintegros.Numero);
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT r.Empresa, r.EmpresaLegajo, r.Legajo, getdate(), 'RP', 'Reintegro ' || r.Numero || ' a rendir', round(r.ARendir - r.Rendido, 4),
-       r.Numero, upper(@Usuario), getdate()
+       r.Numero, @UsuarioSesion, getdate()
   FROM PersonalReintegros r
  WHERE r.PagoOrden = @Orden AND r.ARendir - r.Rendido > 0
    AND EXISTS (SELECT 1 FROM Personal_Movimientos m WHERE m.Empresa = r.Empresa AND m.Codigo = 'RP');

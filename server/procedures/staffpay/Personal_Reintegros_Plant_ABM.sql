@@ -1,5 +1,10 @@
 -- Personal_Reintegros_Plant_ABM(@Operacion, @Empresa, @Codigo, @Descripcion, @Observaciones, @DesayunoCant, @AlmuerzoCant, @MeriendaCant, @CenaCant, @CamaCant, @MontoFijo, @Usuario)
--- Adds ("A") or modifies ("M") a reimbursement template. Answers Error and Mensaje.
+-- Adds ("A") or modifies ("M") a reimbursement template, for a user who
+-- holds the board's right over the reimbursements. Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
+SELECT 'Reintegros' AS "@Derecho";
+@include seats/_common/Usuario_Derecho.sql;
+SELECT 7 AS "@refuse", 'No tiene permiso para modificar las plantillas de reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@MontoFijo))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
 @include pricing/_common/Importes_Validos.sql;
@@ -22,6 +27,6 @@ UPDATE Reintegros_Plantillas
        CenaCant = CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT),
        CamaCant = CAST(coalesce(nullif(trim(@CamaCant), ''), '0') AS INT),
        MontoFijo = coalesce(dinero(@MontoFijo), 0),
-       ModUsuario = upper(trim(coalesce(@Usuario, '')))
+       ModUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Codigo = @C;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -5,14 +5,14 @@
 -- company, the template (0: none) of that company and holding the type, the
 -- values not negative and, without the right over the templates, a
 -- template's own.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 'Asignar Conceptos a Servicios' AS "@Derecho", 'asignar Conceptos a Servicios' AS "@Accion";
 @include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@PersonalId, '')) AS INT) AS "@L", CAST(trim(coalesce(@ServicioId, '')) AS INT) AS "@S",
        CAST(trim(coalesce(@ConceptoTipoID, '')) AS INT) AS "@T",
        CAST(trim(coalesce(@ValorKms, '')) AS REAL) AS "@K", CAST(trim(coalesce(@ValorHs, '')) AS REAL) AS "@H",
        nullif(CAST(trim(coalesce(@PlantillaId, '')) AS INT), 0) AS "@P",
-       coalesce((SELECT Usuario FROM SesionUsuario),
-                (SELECT Usuario FROM Usuarios WHERE rowid = CAST(trim(coalesce(@UsuarioId, '')) AS INT)), '') AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT CASE WHEN Chofer1 = @L THEN 'C1' WHEN Chofer2 = @L THEN 'C2' WHEN Azafata = @L THEN 'AZ' END AS "@Rol",
        CASE WHEN Chofer1 = @L THEN coalesce(EmpresaChofer1, Empresa) WHEN Chofer2 = @L THEN coalesce(EmpresaChofer2, Empresa)
             ELSE coalesce(EmpresaAzafata, Empresa) END AS "@EP",

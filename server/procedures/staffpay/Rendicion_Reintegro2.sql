@@ -1,5 +1,6 @@
 -- Rendicion_Reintegro2(@Empresa, @Agencia, @Numero, @EmpresaLegajo, @Legajo, @Fecha, @Comentario, @Importe, @Usuario, @Tipo)
 -- A settlement of one item, cash ("EFEC ...") or a receipt ("COMP ...").
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/RendicionTmp.sql;
 SELECT 'UNO' || sesion() AS "@Conexion", substr(trim(coalesce(@Tipo, '')), 1, 4) AS "@T";
 DELETE FROM RendicionTmp WHERE Conexion = @Conexion;
@@ -13,6 +14,6 @@ SELECT 3 AS "@refuse", 'El importe rendido no puede superar el monto pendiente d
 SELECT 4 AS "@refuse", 'Tipo de item inválido' AS "@message" WHERE @T NOT IN ('EFEC', 'COMP');
 INSERT INTO RendicionTmp (Conexion, Empresa, Agencia, Numero, EmpresaLegajo, Legajo, Fecha, Comentario, Importe, Usuario, Tipo, Comprobante)
 VALUES (@Conexion, @E, codigo(@Agencia), @N, codigo(@EmpresaLegajo), CAST(@Legajo AS INT), fecha(@Fecha),
-        substr(coalesce(@Comentario, ''), 1, 30), @Monto, upper(@Usuario), @T, '');
+        substr(coalesce(@Comentario, ''), 1, 30), @Monto, @UsuarioSesion, @T, '');
 @include staffpay/_common/RendicionGrabar.sql;
 SELECT 0 AS Error, '' AS Mensaje;

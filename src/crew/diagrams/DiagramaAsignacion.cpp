@@ -239,12 +239,15 @@ void DiagramaAsignacion::PonerDatos(const Formulario::Elemento& campos, const QL
                              .Espaciado(4, 4));
 }
 
-void DiagramaAsignacion::PonerDiagrama(QLabel* ayuda)
+void DiagramaAsignacion::PonerDiagrama(QLabel* ayuda, const QList<QWidget*>& derecha)
 {
     namespace F = Formulario;
+    QList<F::Elemento> linea{lblFechaHora, ayuda, F::Estirar()};
+    for (QWidget* w : derecha)
+        linea << w;
     F::Poner(this, F::Columna({
         F::Fila({"&Desde", Te_fec_desde, "&Hasta", TE_fec_hasta, cmdIgual, B_Buscar, F::Estirar(), fraEmpresa}).Espaciado(6),
-        F::Fila({lblFechaHora, ayuda, F::Estirar()}),
+        F::Fila(linea),
         F::Control(Grilla).Estira(1),
         F::Fila({F::Control(fraDatos).Estira(1), fraBotones}),
     }).Margenes(6).Espaciado(4));

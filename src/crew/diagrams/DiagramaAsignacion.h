@@ -138,8 +138,9 @@ protected:
     // the zoom and exit buttons.
     void PonerDatos(const Formulario::Elemento& campos, const QList<QWidget*>& comandos);
     // The staff and bus diagrams' form: the range and company, the hour and
-    // the help label under the pointer, the grid, the detail and the buttons.
-    void PonerDiagrama(QLabel* ayuda);
+    // the help label under the pointer (and at the right what the diagram
+    // adds there), the grid, the detail and the buttons.
+    void PonerDiagrama(QLabel* ayuda, const QList<QWidget*>& derecha = {});
     // The staff and bus diagrams' load: the sizes, the commands off until a
     // bar is chosen, no journey, the window placed and the grid made.
     void IniciarDiagrama();

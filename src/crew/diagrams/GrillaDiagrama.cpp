@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/TeclasVb.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -399,9 +400,11 @@ int GrillaDiagrama::PixelesHora() const
     return std::max(1, int(std::lround(m_anchoHora * QFontMetricsF(font()).averageCharWidth())));
 }
 
+double GrillaDiagrama::PixelesPorUnidadFila() const { return (QFontMetricsF(font()).height() + 4) / 10.0; }
+
 int GrillaDiagrama::PixelesFila(int fila) const
 {
-    return std::max(1, int(std::lround(AltoFila(fila) * logicalDpiY() / 72.0)));
+    return std::max(1, int(std::lround(AltoFila(fila) * PixelesPorUnidadFila())));
 }
 
 bool GrillaDiagrama::AcercarColumnas(double limite)
@@ -436,7 +439,7 @@ bool GrillaDiagrama::AcercarFilas(double limite)
 bool GrillaDiagrama::AlejarFilas()
 {
     bool cambio = false;
-    const double unPixel = 72.0 / logicalDpiY();
+    const double unPixel = 1 / PixelesPorUnidadFila();
     for (int f = 1; f <= MaxRows(); ++f)
         if (PixelesFila(f) > 1) {
             m_filas[std::size_t(f - 1)].alto = std::max(AltoFila(f) / 2, unPixel);
@@ -475,30 +478,31 @@ int GrillaDiagrama::AnchoRotuloPixeles(int i) const
     const double ancho = m_anchosRotulos.value(i);
     if (ancho <= 0)
         return 0;
-    const QFontMetrics fm(font());
-    int px = int(std::lround(ancho * QFontMetricsF(font()).averageCharWidth())) + kMargen;
+    const QFontMetricsF fm(font());
+    int px = int(std::lround(ancho * fm.averageCharWidth())) + kMargen;
     // The width given is the least: a longer label widens its column, up to a third of the view.
     // Each text is measured once (a label runs over several rows, and a search again finds the same).
     const auto medir = [&](const QString& t) {
         if (t.isEmpty())
-            return 0;
+            return 0.0;
         if (const auto it = m_anchosTexto.constFind(t); it != m_anchosTexto.cend())
             return it.value();
         if (m_anchosTexto.size() >= kTextosMedidos)
             m_anchosTexto.clear();
-        const int w = fm.horizontalAdvance(t);
+        const double w = fm.horizontalAdvance(t);
         m_anchosTexto.insert(t, w);
         return w;
     };
-    int texto = medir(m_titulos.value(i));
+    double mayor = medir(m_titulos.value(i));
     const QString* anterior = nullptr;
     for (const Fila& f : m_filas) {
         const QString& t = f.rotulos[std::size_t(i)].texto;
         if (anterior && t == *anterior)
             continue;
         anterior = &t;
-        texto = std::max(texto, medir(t));
+        mayor = std::max(mayor, medir(t));
     }
+    const int texto = int(std::ceil(mayor));
     px = std::max(px, std::min(texto + kMargen, std::max(px, viewport()->width() / 3)));
     return px;
 }
@@ -514,7 +518,7 @@ void GrillaDiagrama::Recalcular() const
     m_anchoRotulos = m_xRotulos.back();
     m_pxHora = PixelesHora();
     m_y.assign(m_filas.size() + 1, 0);
-    const double escala = logicalDpiY() / 72.0;
+    const double escala = PixelesPorUnidadFila();
     const int defecto = std::max(1, int(std::lround(m_altoDefecto * escala)));
     for (std::size_t i = 0; i < m_filas.size(); ++i) {
         const double alto = m_filas[i].alto;
@@ -541,7 +545,7 @@ void GrillaDiagrama::ActualizarBarras()
     const int visibleY = std::max(0, viewport()->height() - AltoCabecera());
     verticalScrollBar()->setRange(0, std::max(0, m_y.back() - visibleY));
     verticalScrollBar()->setPageStep(std::max(1, visibleY));
-    verticalScrollBar()->setSingleStep(std::max(1, int(std::lround(m_altoDefecto * logicalDpiY() / 72.0))));
+    verticalScrollBar()->setSingleStep(std::max(1, int(std::lround(m_altoDefecto * PixelesPorUnidadFila()))));
 }
 
 int GrillaDiagrama::FilaEnY(int y) const
@@ -765,7 +769,14 @@ void GrillaDiagrama::keyPressEvent(QKeyEvent* e)
     case Qt::Key_PageDown: Mover(0, pagina); break;
     case Qt::Key_Home: Mover(-MaxCols(), (e->modifiers() & Qt::ControlModifier) ? -MaxRows() : 0); break;
     case Qt::Key_End: Mover(MaxCols(), (e->modifiers() & Qt::ControlModifier) ? MaxRows() : 0); break;
-    default: e->ignore(); return;
+    default:
+        if (int codigo = Plataforma::CodigoAnsiVb(e); codigo > 0) {
+            Q_EMIT Tecleo(&codigo);
+            if (codigo == 0)
+                break;
+        }
+        e->ignore();
+        return;
     }
     e->accept();
 }

@@ -84,7 +84,8 @@ public:
     void SetColumnaClave(int col);
     void Bloque(const QString& texto, int* primera, int* ultima) const;
 
-    // ---- sizes: widths in characters, heights in points
+    // ---- sizes: widths in characters of the grid's font, heights in tenths
+    // of a line of it (a row 10 high shows one line of text whole)
 
     double AnchoColumna(int col) const;
     void SetAnchoHoras(double ancho);
@@ -96,6 +97,7 @@ public:
     void SetLineaInferior(int fila, bool linea);
     int PixelesHora() const;
     int PixelesFila(int fila) const;
+    double PixelesPorUnidadFila() const;
 
     // Zoom: the hour columns doubled, unless one is wider than limite
     // already; halved, unless they are 1 pixel wide. The rows likewise.
@@ -138,6 +140,9 @@ Q_SIGNALS:
     void Sobre(int col, int fila);
     // The pointer left the grid.
     void Salio();
+    // A key that types (its Windows-1252 code; Backspace and Escape too) and
+    // that the grid does not use itself; a handler that uses it sets it to 0.
+    void Tecleo(int* codigo);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -212,7 +217,7 @@ private:
     mutable bool m_sucio = true;
     mutable std::vector<int> m_y;           // top of each row in the content, rows 1..n+1
     mutable std::vector<int> m_xRotulos;    // left of each leading column
-    mutable QHash<QString, int> m_anchosTexto;  // labels measured in the grid's font
+    mutable QHash<QString, double> m_anchosTexto;  // labels measured in the grid's font
     mutable int m_anchoRotulos = 0;
     mutable int m_pxHora = 1;
     mutable bool m_claves = false;

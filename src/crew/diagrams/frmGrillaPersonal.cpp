@@ -12,10 +12,12 @@
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/TeclasVb.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/clsGrilla.h"
 
 namespace {
 namespace frmGrillaPersonalInterno {
@@ -55,6 +57,8 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
     lblLegajo->setFrameShape(QFrame::StyledPanel);
     lblAyudaPersonal = Control<QLabel>("lblAyudaPersonal");
     lblAyudaPersonal->setMinimumWidth(lblAyudaPersonal->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8);
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    lblBusqueda->setMinimumWidth(lblBusqueda->fontMetrics().horizontalAdvance(QStringLiteral("Domínguez, Rubén")));
     cmdEstados = Control<QPushButton>("cmdEstados", QStringLiteral("&Estados"));
     cmdEstados->setToolTip(QStringLiteral("Estados del personal"));
     lblChasis->setParent(fraParametros);
@@ -67,7 +71,7 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
                           {cmdAsignarInterno, F::Fila({F::Control(lblInterno).Estira(1), lblEmpresaChasis}).Ocupa(3)}})
                    .Espaciado(4, 2),
                {cmdAsignarPersonal, cmdEstados, cmdImprimir});
-    PonerDiagrama(lblAyudaPersonal);
+    PonerDiagrama(lblAyudaPersonal, {Control<QLabel>("lblTituloBusqueda", QStringLiteral("Búsqueda:")), lblBusqueda});
 
     connect(cmdImprimir, &QPushButton::clicked, this, [this] {
         frmGrillaPersonalReporte impresion(this);
@@ -78,6 +82,7 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
     });
     connect(cmdEstados, &QPushButton::clicked, this, &frmGrillaPersonal::AbrirEstados);
     connect(Grilla, &GrillaDiagrama::CambioCelda, this, &frmGrillaPersonal::Seleccion);
+    connect(Grilla, &GrillaDiagrama::Tecleo, this, &frmGrillaPersonal::BuscarPersona);
     Grilla->SetColumnaClave(frmGrillaPersonalInterno::kPersonal);
     Grilla->SetTitulos({QStringLiteral("Personal")});
     Grilla->SetAltoPorDefecto(AltoFila);
@@ -197,10 +202,34 @@ void frmGrillaPersonal::AgregarRegistroDiagrama(const QString& personal, const Q
     Grilla->PintarBloque(fila, s, e, color, color, cadena);
 }
 
+void frmGrillaPersonal::BuscarPersona(int* codigo)
+{
+    namespace I = frmGrillaPersonalInterno;
+    const QString antes = lblBusqueda->text();
+    if (*codigo == Plataforma::Tecla::Escape && antes.isEmpty())
+        return;   // the window's cancel
+    const QString texto = clsGrilla::TextoTrasTecla(antes, *codigo);
+    *codigo = 0;
+    lblBusqueda->setText(texto);
+    if (texto.isEmpty())
+        return;
+    for (int fila = 1; fila <= Grilla->MaxRows(); ++fila) {
+        const QString legajo = Grilla->Texto(I::kPersonal, fila).trimmed();
+        if (legajo.isEmpty() || EsFilaEstado(fila))
+            continue;
+        if (clsGrilla::Contiene(Grilla->Texto(I::kNombre, fila), texto) || legajo.startsWith(texto)) {
+            Grilla->SetActiveCell(I::kNombre, fila);
+            Grilla->SetTopRow(fila);
+            return;
+        }
+    }
+}
+
 void frmGrillaPersonal::LlenarDiagrama(bool redibujar)
 {
     namespace I = frmGrillaPersonalInterno;
     CursorEspera espera;
+    lblBusqueda->clear();
     Grilla->SetReDraw(false);
     const Resultado datos(*Aplicacion());
     const int cPersonal = datos.Columna("Personal"), cNombre = datos.Columna("Nombre"), cCadena = datos.Columna("Cadena"),

@@ -29,6 +29,8 @@ public:
 
     QLabel* lblLegajo;
     QLabel* lblAyudaPersonal;
+    // The type-ahead search: what the user typed on the grid.
+    QLabel* lblBusqueda;
     QPushButton* cmdEstados;
 
     bool EsFilaEstado(int fila) const;
@@ -59,5 +61,9 @@ private:
     void Seleccion(int col, int fila);
     void CargarDetalleBarra();
     void AbrirEstados();
+    // A key typed on the grid: the search text grows or shrinks and the
+    // grid moves to the first person whose name holds it or whose file
+    // number begins with it. Escape clears it (and goes on when it is empty).
+    void BuscarPersona(int* codigo);
     bool m_buscando = false;
 };

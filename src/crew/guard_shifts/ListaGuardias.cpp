@@ -51,6 +51,7 @@ void ListaGuardias::UnirLista(std::initializer_list<QPushButton*> comandos)
 {
     cmdAnular->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
     Lista = new ListaCatalogo(this, {.Grilla = m_grilla, .Busqueda = lblBusqueda, .Comandos = comandos, .Volver = cmdCancelar});
+    m_grilla->SetColumnasClave({m_forma.ColId});
     connect(m_grilla, &vaSpread::LeaveCell, this, [this](int, int fila, int, int nuevaFila, bool*) {
         if (nuevaFila > 0 && nuevaFila != fila)
             ActualizarBotonAnular(nuevaFila);
@@ -168,7 +169,8 @@ void ListaGuardias::ActualizarBotonAnular(int fila)
     if (g->MaxRows() < 1)
         return;
     const int f = fila > 0 ? fila : g->ActiveRow();
-    const bool activa = g->GetText(m_forma.ColAnulado, f).trimmed() == QLatin1String("0");
+    // With no row chosen the button offers the usual command.
+    const bool activa = f < 1 || g->GetText(m_forma.ColAnulado, f).trimmed() == QLatin1String("0");
     cmdAnular->setText(activa ? QStringLiteral("Anula&r") : QStringLiteral("Activa&r"));
     cmdAnular->setIcon(QApplication::style()->standardIcon(activa ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
 }
@@ -193,6 +195,8 @@ void ListaGuardias::AnularFila()
             FuncionesVarias::MostrarMensaje(m_forma.SinFilas);
             return;
         }
+        if (!ValidarFila(false))
+            return;
     } else if (!ValidarFila(false)) {
         return;
     }
@@ -219,7 +223,12 @@ void ListaGuardias::AnularFila()
                                                                 : QStringLiteral(" se Activó con Exito.")),
                            vb::vbInformation, QString(), this);
     }
-    Buscar();
+    Releer();
+}
+
+void ListaGuardias::Releer()
+{
+    m_grilla->Recargar([this] { Buscar(); });
     ActualizarBotonAnular(0);
 }
 

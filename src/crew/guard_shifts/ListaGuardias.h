@@ -88,6 +88,8 @@ protected:
     // Asks, voids or reactivates the active row and searches again (not
     // after a failed call).
     void AnularFila();
+    // Searches again after a command, the same row chosen (or none).
+    void Releer();
 
     FiltroGuardias* Filtro;
     ListaCatalogo* Lista = nullptr;

@@ -159,6 +159,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
     MostrarProgreso(n * int(lista.Filas.size()));
     FechasSalteadas.clear();
     FechasFallidas.clear();
+    FechasGeneradas.clear();
     {
         const CursorEspera espera;
         ClsAplicacion& app = *Aplicacion();
@@ -194,6 +195,8 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
                     // A shift short of drivers is no generated day: it is voided, so the day can be generated again.
                     app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Guardias_Anular")).Texto(id).Texto(QStringLiteral("0")).Texto(app.Usuario));
                     FechasFallidas << fecha;
+                } else {
+                    FechasGeneradas << dia;
                 }
             } else if (r.Codigo() == 2) {
                 FechasSalteadas << fecha;

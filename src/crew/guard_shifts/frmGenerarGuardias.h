@@ -6,6 +6,7 @@
 // apart, and the window then stays open so they can be tried again.
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 
 #include "VentanaGuardia.h"
@@ -27,6 +28,8 @@ public:
     // The days of the last run passed over (a shift with the code) and refused.
     QStringList FechasSalteadas;
     QStringList FechasFallidas;
+    // The days whose shift the last run made.
+    QList<QDate> FechasGeneradas;
 
     QGroupBox* fmeDatos;
     QLabel* txtCodigo;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "FiltroGuardias.h"
 #include "ListaGuardias.h"
@@ -213,15 +214,24 @@ void frmGuardias::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor);
     editor->Descargar();
     if (tipoOperacion != 2)
-        BuscarGuardias();
+        Releer();
 }
 
 void frmGuardias::Plantillas()
 {
     frmPlantillasGuardias* plantillas = Ventana::Instancia<frmPlantillasGuardias>();
     Plataforma::MostrarModal(plantillas);
+    // The shifts just generated are listed: the range takes in their days.
+    const QList<QDate> generadas = plantillas->GuardiasGeneradas;
     plantillas->Descargar();
-    BuscarGuardias();
+    if (!generadas.isEmpty()) {
+        const auto [primera, ultima] = std::minmax_element(generadas.begin(), generadas.end());
+        if (txtFechaDesde->Vacio() || *primera < txtFechaDesde->Fecha())
+            txtFechaDesde->SetFecha(*primera);
+        if (txtFechaHasta->Vacio() || *ultima > txtFechaHasta->Fecha())
+            txtFechaHasta->SetFecha(*ultima);
+    }
+    Releer();
 }
 
 void frmGuardias::AbrirSinPropiedades(const char* clase)

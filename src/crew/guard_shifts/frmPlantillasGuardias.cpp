@@ -126,7 +126,7 @@ void frmPlantillasGuardias::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor);
     editor->Descargar();
     if (tipoOperacion != 2)
-        Buscar();
+        Releer();
 }
 
 void frmPlantillasGuardias::Generar()
@@ -142,6 +142,7 @@ void frmPlantillasGuardias::Generar()
     generar->HoraDesde = Dato(ColDesde);
     generar->HoraHasta = Dato(ColHasta);
     Plataforma::MostrarModal(generar);
+    GuardiasGeneradas += generar->FechasGeneradas;
     generar->Descargar();
 }
 

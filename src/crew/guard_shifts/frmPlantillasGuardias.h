@@ -3,6 +3,9 @@
 // traffic office. Voids and reactivates them, and opens the template
 // editor and the generation of shifts from a template.
 
+#include <QDate>
+#include <QList>
+
 #include "ListaGuardias.h"
 
 class frmPlantillasGuardias : public ListaGuardias {
@@ -16,6 +19,9 @@ public:
 
     bool Design() override;
     void Buscar() override;
+
+    // The days of the shifts generated from this list since it opened.
+    QList<QDate> GuardiasGeneradas;
 
     enum Columna {
         ColEmp = 1, ColOfiTrafico, ColId, ColCodigo, ColDescripcion, ColDesde, ColHasta, ColAnulado, ColAltaUsuario,

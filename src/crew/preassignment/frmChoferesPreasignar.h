@@ -154,6 +154,8 @@ private:
     void MostrarAyudaCandidato(int col, int fila);
     // The picked days, and the calls of one booking for each of them.
     QList<QDate> DiasElegidos() const;
+    // The picked days, as the booking's confirmation names them.
+    QString SalidasElegidas() const;
     bool EnviarDias(const std::function<Llamada(const QDate&)>& llamada);
     bool HayDiasElegidos();
     // A person the booking puts in a role (an empty file number: nobody).

@@ -40,17 +40,31 @@ QStringList Lineas(const QString& texto)
 }
 
 // A list as a box shows it: the first lines, and how many more.
-QString Listado(const QStringList& lineas)
+QStringList Primeras(const QStringList& lineas)
 {
     constexpr int kListadas = 15;
     QStringList vistas = lineas.mid(0, kListadas);
     if (lineas.size() > kListadas)
         vistas << QStringLiteral("... y %1 más.").arg(lineas.size() - kListadas);
-    return vistas.join(kCrLf);
+    return vistas;
 }
+QString Listado(const QStringList& lineas) { return Primeras(lineas).join(kCrLf); }
+
+QString Dia(const QDate& dia) { return dia.toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace frmChoferesPreasignar_PreAsignarInterno
 } // namespace
+
+// The days the booking goes to, as its confirmation names them: the services
+// of those days, not the departure the window was opened on.
+QString frmChoferesPreasignar::SalidasElegidas() const
+{
+    namespace I = frmChoferesPreasignar_PreAsignarInterno;
+    QStringList dias;
+    for (const QDate& dia : DiasElegidos())
+        dias << I::Dia(dia);
+    return I::Primeras(dias).join(QStringLiteral(", "));
+}
 
 void frmChoferesPreasignar::PreAsignar()
 {
@@ -117,11 +131,11 @@ bool frmChoferesPreasignar::EnviarDias(const std::function<Llamada(const QDate&)
 {
     using namespace frmChoferesPreasignar_PreAsignarInterno;
     ClsAplicacion& app = *Aplicacion();
-    QStringList rechazados, reemplazadas, sinEnviar;
+    QStringList hechos, rechazados, reemplazadas, sinEnviar;
     bool alguno = false, detenido = false;
     for (const QDate& dia : DiasElegidos()) {
         if (detenido) {
-            sinEnviar << dia.toString(QStringLiteral("dd/MM/yyyy"));
+            sinEnviar << Dia(dia);
             continue;
         }
         const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(app, llamada(dia));
@@ -132,21 +146,24 @@ bool frmChoferesPreasignar::EnviarDias(const std::function<Llamada(const QDate&)
         }
         if (respuesta.Aceptada()) {
             alguno = true;
+            hechos << Dia(dia);
             reemplazadas << Lineas(respuesta.Valor(QStringLiteral("Reemplazadas")));
             continue;
         }
-        rechazados << dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(": ") +
+        rechazados << Dia(dia) + QStringLiteral(": ") +
                 (respuesta.Mensaje().trimmed().isEmpty() ? QStringLiteral("el servidor no respondió")
                                                          : respuesta.Mensaje().trimmed());
     }
     if (alguno)
         Exito = true;
-    // One word after the booking: the days refused and the bookings replaced.
+    // One word after the booking: the days refused, those stored and the bookings replaced.
     QStringList partes;
     if (!rechazados.isEmpty())
         partes << QStringLiteral("No se realizó la preasignación de estos días:") + kCrLf + rechazados.join(kCrLf);
     if (!sinEnviar.isEmpty())
         partes << QStringLiteral("No se enviaron estos días:") + kCrLf + sinEnviar.join(kCrLf);
+    if (!hechos.isEmpty())
+        partes << QStringLiteral("Se realizó la preasignación de estos días:") + kCrLf + Listado(hechos);
     if (!reemplazadas.isEmpty())
         partes << QStringLiteral("Se reemplazaron estas preasignaciones pendientes:") + kCrLf + Listado(reemplazadas);
     if (!rechazados.isEmpty() || !sinEnviar.isEmpty())
@@ -181,7 +198,7 @@ bool frmChoferesPreasignar::PreAsignarPersona()
     const QString rol = TipoAsignacion == Conductor2 ? QStringLiteral("C2") : auxiliar ? QStringLiteral("AZ") : QStringLiteral("C1");
     if (!ConfirmarReemplazos({{rol, c.Empresa, c.Legajo}}))
         return false;
-    if (!Continuar(this, ListaCandidatos::Confirmacion(FechaSalida, servicio) +
+    if (!Continuar(this, ListaCandidatos::Confirmacion(SalidasElegidas(), servicio) +
                              (auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ")) + c.Legajo +
                              QStringLiteral(" - ") + c.Nombre))
         return false;
@@ -263,7 +280,7 @@ bool frmChoferesPreasignar::PreAsignarPareja()
     if (!ConfirmarReemplazos({{QStringLiteral("C1"), primero.Empresa, primero.Legajo},
                               {QStringLiteral("C2"), segundo.Empresa, segundo.Legajo}}))
         return false;
-    if (!Continuar(this, ListaCandidatos::Confirmacion(FechaSalida, CodigoServicio) + ListaCandidatos::LineasPareja(par) +
+    if (!Continuar(this, ListaCandidatos::Confirmacion(SalidasElegidas(), CodigoServicio) + ListaCandidatos::LineasPareja(par) +
                              QLatin1Char('\r') + QStringLiteral("Desde: ") + txtDesde->text() + QLatin1Char('\r') +
                              QStringLiteral("Hasta: ") + txtHasta->text()))
         return false;

@@ -106,6 +106,8 @@ frmDiagramaFrancos::frmDiagramaFrancos(QWidget* padre)
     grdFrancos->SetDisplayRowHeaders(false);
     grdFrancos->setMouseTracking(true);
     grdEstados->SetOperationMode(ModoOperacion::Fila);
+    // The chosen state keeps its colour in sight, framed by the selection.
+    grdEstados->SetColoresAlSeleccionar(true);
     grdEstados->SetDisplayRowHeaders(false);
     grdEstados->setMinimumWidth(330);
 

@@ -26,6 +26,8 @@ frmPersonalEstados::frmPersonalEstados(QWidget* padre)
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     grdEstados->SetMaxRows(0);
     grdEstados->SetOperationMode(ModoOperacion::Fila);
+    // The chosen state keeps its colour in sight, framed by the selection.
+    grdEstados->SetColoresAlSeleccionar(true);
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Control(grdEstados).Estira(1),
                                F::Botones({cmdAgregar, cmdModificar, cmdConsultar}, {cmdVolver})}));
@@ -83,7 +85,7 @@ void frmPersonalEstados::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor.get());
     editor.reset();
     if (tipoOperacion != 2 && Exito)
-        CargarEstados();
+        FuncionesVarias::GrillaRecargar(grdEstados, {QStringLiteral("Codigo")}, [this] { CargarEstados(); });
 }
 
 void frmPersonalEstados::AgregarEstado()
@@ -97,7 +99,7 @@ void frmPersonalEstados::ModificarEstado()
 {
     if (NEEDED1::Seguridad && !NEEDED1::Seguridad->ComandoPermitido(this, cmdModificar))
         return;
-    if (grdEstados->MaxRows() == 0) {
+    if (grdEstados->MaxRows() == 0 || grdEstados->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return;
     }
@@ -106,7 +108,7 @@ void frmPersonalEstados::ModificarEstado()
 
 void frmPersonalEstados::ConsultarEstado()
 {
-    if (grdEstados->MaxRows() == 0) {
+    if (grdEstados->MaxRows() == 0 || grdEstados->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return;
     }

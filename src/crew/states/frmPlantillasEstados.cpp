@@ -45,7 +45,8 @@ frmPlantillasEstados::frmPlantillasEstados(QWidget* padre)
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdConsultar, cmdAnular, cmdModificar, cmdAgregar},
                                      .Anular = cmdAnular,
-                                     .Volver = cmdCancelar});
+                                     .Volver = cmdCancelar,
+                                     .Clave = {QStringLiteral("Id")}});
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Fila({"&Empresas", EmpCod, cmdEmpresaSeleccionar, F::Estirar()}),
                                Lista->Capa().Estira(1)}));
@@ -143,7 +144,7 @@ bool frmPlantillasEstados::ValidarEmpresaElegida()
 
 bool frmPlantillasEstados::ValidarFilaSeleccionada()
 {
-    if (Lista->HayFilaVisible())
+    if (Lista->HayFilaVisible() && Lista->FilaElegida() > 0)
         return true;
     FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
     return false;
@@ -206,7 +207,9 @@ void frmPlantillasEstados::ActualizarBotonAnular(int fila)
 {
     if (griPlantillas->MaxRows() < 1)
         return;
-    const bool anulada = Dato(m_colAnulado, fila > 0 ? fila : griPlantillas->ActiveRow()).trimmed() != QLatin1String("0");
+    const int f = fila > 0 ? fila : griPlantillas->ActiveRow();
+    // With no row chosen the button offers the usual command.
+    const bool anulada = f > 0 && Dato(m_colAnulado, f).trimmed() != QLatin1String("0");
     cmdAnular->setText(anulada ? QStringLiteral("&Activar") : QStringLiteral("&Anular"));
     cmdAnular->setIcon(QApplication::style()->standardIcon(anulada ? QStyle::SP_DialogApplyButton
                                                                    : QStyle::SP_DialogCancelButton));
@@ -233,8 +236,7 @@ void frmPlantillasEstados::Agregar()
     if (!ValidarEmpresaElegida())
         return;
     AbrirEditor(0);
-    CargarGrilla();
-    FormatearGrilla();
+    Releer();
 }
 
 void frmPlantillasEstados::Modificar()
@@ -248,8 +250,7 @@ void frmPlantillasEstados::Modificar()
         return;
     }
     AbrirEditor(1);
-    CargarGrilla();
-    FormatearGrilla();
+    Releer();
 }
 
 void frmPlantillasEstados::Consultar()
@@ -267,6 +268,8 @@ void frmPlantillasEstados::Anular()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay plantillas disponibles."));
         return;
     }
+    if (!ValidarFilaSeleccionada())
+        return;
     const int fila = griPlantillas->ActiveRow();
     const QString codigo = Dato(m_colCodigo, fila);
     const QString anulado = Dato(m_colAnulado, fila).trimmed();
@@ -288,7 +291,12 @@ void frmPlantillasEstados::Anular()
         FuncionesVarias::MostrarMensaje(anulado != QLatin1String("0") ? QStringLiteral("La plantilla se Activó con Exito.")
                                                                       : QStringLiteral("La plantilla se Anuló con Exito."));
     }
-    CargarGrilla();
+    Releer();
+}
+
+void frmPlantillasEstados::Releer()
+{
+    Lista->Recargar([this] { CargarGrilla(); });
     FormatearGrilla();
     ActualizarBotonAnular(0);
 }

@@ -35,6 +35,8 @@ public:
     // The three steps of a company choice; loads the window first.
     bool Design() override;
     void CargarGrilla();
+    // The list read again after a command, the same template chosen (or none).
+    void Releer();
     void UbicarColumnas();
     void FormatearGrilla();
     void ActualizarBotonAnular(int fila = 0);

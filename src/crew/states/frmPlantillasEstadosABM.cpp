@@ -70,6 +70,8 @@ frmPlantillasEstadosABM::frmPlantillasEstadosABM(QWidget* padre)
     grdEstados->SetMaxRows(0);
     grdEstados->SetMaxCols(0);
     grdEstados->SetOperationMode(ModoOperacion::Fila);
+    // The chosen state keeps its colour in sight, framed by the selection.
+    grdEstados->SetColoresAlSeleccionar(true);
     grdEstados->SetDisplayRowHeaders(false);
     cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdAplicar->setToolTip(QStringLiteral("Aplica el estado seleccionado"));

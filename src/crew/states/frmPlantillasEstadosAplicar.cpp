@@ -47,6 +47,8 @@ frmPlantillasEstadosAplicar::frmPlantillasEstadosAplicar(QWidget* padre)
         g->SetDisplayRowHeaders(false);
     }
     grdPlantillas->SetOperationMode(ModoOperacion::SoloLectura);
+    // The chosen template keeps its days' colours in sight, framed by the selection.
+    grdPlantillas->SetColoresAlSeleccionar(true);
     grdPlantillas->setMouseTracking(true);
 
     namespace F = Formulario;

@@ -216,8 +216,8 @@ void frmServiciosAsignarVuelta::CargarGrillaServiciosVuelta()
         // No candidate is chosen until the user moves onto one.
         grdServicios->selectionModel()->clearSelection();
     } else {
-        Plataforma::MsgBox(QStringLiteral("No hay Servicios disponibles para asociar como vuelta con esas paradas."),
-                           vb::vbInformation, QString(), this);
+        Plataforma::MsgBoxAlMostrarse(this, QStringLiteral("No hay Servicios disponibles para asociar como vuelta con esas paradas."),
+                                      vb::vbInformation);
     }
 }
 

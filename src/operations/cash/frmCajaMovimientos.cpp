@@ -211,6 +211,8 @@ void frmCajaMovimientos::FormatearGrilla()
             g->SetColWidth(c, g->ColWidth(c) * 1.2);
     if (cierre > 0)
         g->SetText(cierre, 0, QStringLiteral("Cierre de Caja"));
+    // The movement's number, and what comes before it, in sight while the list scrolls to the amount.
+    g->SetColsFrozen(orden > 0 && orden <= 4 ? orden : 0);
     const int filas = g->MaxRows();
     if (filas == 0)
         return;

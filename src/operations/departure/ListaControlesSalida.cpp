@@ -37,7 +37,8 @@ void ListaControlesSalida::CrearBusqueda()
     grd = Control<vaSpread>("grd");
 }
 
-void ListaControlesSalida::UnirFiltros(const QList<int>& excluidas, const std::function<void()>& despues)
+void ListaControlesSalida::UnirFiltros(const QList<int>& excluidas, const std::function<void()>& despues,
+                                       const std::function<void()>& elegir)
 {
     m_busqueda = std::make_unique<clsGrilla>();
     m_filtros = new FiltrosControlesSalida(this,
@@ -50,6 +51,7 @@ void ListaControlesSalida::UnirFiltros(const QList<int>& excluidas, const std::f
                          {.Teclas = clsGrilla::Enlace::Tecla::Sigue,
                           .Ordenar = false,
                           .ColumnaBuscable = [excluidas](int col) { return !excluidas.contains(col); },
+                          .Elegir = elegir,
                           .Despues = despues,
                           .AlClic = despues});
 }

@@ -56,8 +56,10 @@ protected:
     void CrearBusqueda();
     // The filters over the fields made (titled as the window) and the grid's
     // typed search: excluidas are button columns whose header does not pick
-    // the search column; despues runs after each click and key.
-    void UnirFiltros(const QList<int>& excluidas = {}, const std::function<void()>& despues = {});
+    // the search column; despues runs after each click and key; elegir, when
+    // given, is the list's choice of its active row (Enter, a double click).
+    void UnirFiltros(const QList<int>& excluidas = {}, const std::function<void()>& despues = {},
+                     const std::function<void()>& elegir = {});
 
     // What a cell takes: the value may be changed; false when the cell was
     // written otherwise (a colour, say) and the text is not put.

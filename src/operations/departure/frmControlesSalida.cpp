@@ -62,6 +62,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : ListaControlesSalida(pa
                               .Margenes(6, 4, 6, 4));
 
     grd = Control<vaSpread>("grd");
+    grd->SetColumnasClave({kColId});
     lblBusqueda = Control<QLabel>("lblBusqueda");
     EstiloNegrita::Fijar(lblBusqueda);
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
@@ -145,6 +146,8 @@ void frmControlesSalida::FormatearGrilla()
     const qint64 colores[] = {C::kColorTaller, C::kColorSuministros, C::kColorLimpieza, C::kColorPorteria};
     for (int i = 0; i < 4; ++i)
         grd->Celdas(kColTaller + 4 * i, -1, kColTaller + 4 * i + 3, -1).SetBackColor(C::Color(colores[i]));
+    // The company and the service stay in sight while the areas scroll sideways.
+    grd->SetColsFrozen(kColServicio);
 }
 
 void frmControlesSalida::cmdBuscar_Click()
@@ -185,7 +188,7 @@ void frmControlesSalida::CargarGrilla(const std::optional<Busqueda>& anterior)
 void frmControlesSalida::Refrescar()
 {
     if (UltimaBusqueda)
-        CargarGrilla(UltimaBusqueda);
+        grd->Recargar([this] { CargarGrilla(UltimaBusqueda); });
 }
 
 void frmControlesSalida::closeEvent(QCloseEvent* evento)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ControlesSalidaComun.h"
 #include "FiltrosControlesSalida.h"
@@ -45,12 +46,13 @@ frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
                  .EstiraColumna(5, 1)
                  .Margenes(6, 4, 6, 4));
     CrearBusqueda();
+    grd->SetColumnasClave({kColFormulario});
     F::Poner(this, F::Columna({F::Fila({F::Control(fmrBusqueda).Estira(1), F::Columna({F::Estirar(), cmdCancelar})}),
                                panBusqueda, F::Control(grd).Estira(1)})
                        .Margenes(6)
                        .Espaciado(4));
 
-    UnirFiltros({kColEditar, kColHistorial});
+    UnirFiltros({kColEditar, kColHistorial}, {}, [this] { EditarFilaActiva(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaAlcGrilla::cmdBuscar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(grd, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) { grd_ButtonClicked(col, fila); });
@@ -115,7 +117,10 @@ void frmControlesSalidaAlcGrilla::FormatearGrilla()
                        {"Editar", 0},
                        {"Historial", 7}});
     grd->Celdas(12, -1, 13, -1).SetBackColor(QColor(0x80, 0xFF, 0x80));
-    grd->Celdas(14, -1, 15, -1).SetBackColor(QColor(0x00, 0x80, 0x00));
+    // White reads on the dark green.
+    grd->Celdas(kColConductor2, -1, kColConductor2 + 1, -1).SetBackColor(QColor(0x00, 0x80, 0x00)).SetForeColor(Qt::white);
+    // The company and the service stay in sight while the list scrolls sideways.
+    grd->SetColsFrozen(kColServicio);
     for (int col : {13, 15})
         grd->Celdas(col, -1, col, -1).SetCellType(TipoCelda::Decimal).SetTypeFloatDecimalPlaces(2);
     ClsAplicacion::ConfigurarColumnaBoton(grd, kColEditar, QStringLiteral("Editar"));
@@ -174,7 +179,26 @@ void frmControlesSalidaAlcGrilla::CargarGrilla(const std::optional<Llamada>& con
     if (conEditar)
         grd->SetColWidth(kColEditar, grd->MaxTextColWidth(kColEditar));
     grd->SetReDraw(true);
+    AnchoParaLaGrilla();
     QApplication::restoreOverrideCursor();
+}
+
+void frmControlesSalidaAlcGrilla::AnchoParaLaGrilla()
+{
+    const int pide = grd->AnchoSinDesplazar(true) + (width() - grd->width());
+    if (!isVisible() || pide <= width())
+        return;
+    const QScreen* pantalla = screen();
+    const int area = pantalla ? pantalla->availableGeometry().width() - Marco().left() - Marco().right() : pide;
+    resize(std::min(pide, area), height());
+    AjustarAlArea();
+}
+
+void frmControlesSalidaAlcGrilla::EditarFilaActiva()
+{
+    const int fila = grd->ActiveRow();
+    if (fila >= 1 && fila <= grd->MaxRows() && !grd->ColHidden(kColEditar))
+        grd_ButtonClicked(kColEditar, fila);
 }
 
 void frmControlesSalidaAlcGrilla::grd_ButtonClicked(int col, int fila)
@@ -200,7 +224,7 @@ void frmControlesSalidaAlcGrilla::grd_ButtonClicked(int col, int fila)
         Plataforma::MostrarModal(editor);
         editor->Descargar();
         if (UltimaConsulta)
-            CargarGrilla(UltimaConsulta);
+            grd->Recargar([this] { CargarGrilla(UltimaConsulta); });
     } else if (col == kColHistorial) {
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Audit_Consultar")).Texto(grd->GetText(1, fila)),

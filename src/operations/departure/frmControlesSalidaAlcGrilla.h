@@ -19,7 +19,7 @@ public:
     explicit frmControlesSalidaAlcGrilla(QWidget* padre = nullptr);
     ~frmControlesSalidaAlcGrilla() override;
 
-    enum : int { kColFormulario = 1, kColEditar = 16, kColHistorial = 17, kColumnas = 17 };
+    enum : int { kColFormulario = 1, kColServicio = 6, kColConductor2 = 14, kColEditar = 16, kColHistorial = 17, kColumnas = 17 };
 
     bool PermiteCargarDatos = false;
     bool PermisoEspecialEditar = false;
@@ -40,4 +40,8 @@ protected:
     bool Form_Load() override;
 
 private:
+    // Enter or a double click on a row: its "Editar", when it offers one.
+    void EditarFilaActiva();
+    // After a search the window widens, inside the screen, to show every column.
+    void AnchoParaLaGrilla();
 };

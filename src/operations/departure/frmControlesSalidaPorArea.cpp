@@ -80,6 +80,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
                  .Margenes(6, 4, 6, 4));
 
     CrearBusqueda();
+    grd->SetColumnasClave({kColId});
 
     F::Poner(this, F::Columna({fraComandos, fmrBusqueda, panBusqueda, F::Control(grd).Estira(1)}).Margenes(6).Espaciado(4));
 
@@ -247,7 +248,8 @@ void frmControlesSalidaPorArea::cmdConfirmar_Click()
                                (nota.isEmpty() ? QString() : QStringLiteral("\r\n") + nota),
                            vb::vbInformation);
     }
-    CargarGrilla();
+    // Read again, the same departure chosen, or none when it left the list.
+    grd->Recargar([this] { CargarGrilla(); });
 }
 
 void frmControlesSalidaPorArea::cmdImprimir_Click()
@@ -337,17 +339,9 @@ void frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click()
     Plataforma::MostrarModal(lista);
     lista->Descargar();
     // Results recorded there change what a departure lacks: the rows found
-    // are read again, the same departure selected.
-    if (grd->MaxRows() > 0) {
-        const int fila = grd->ActiveRow();
-        const QString servicio = fila > 0 ? grd->GetText(kColId, fila).trimmed() : QString();
-        CargarGrilla();
-        for (int f = 1; !servicio.isEmpty() && f <= grd->MaxRows(); ++f)
-            if (grd->GetText(kColId, f).trimmed() == servicio) {
-                grd->SetActiveCell(kColId, f);
-                break;
-            }
-    }
+    // are read again, the same departure chosen.
+    if (grd->MaxRows() > 0)
+        grd->Recargar([this] { CargarGrilla(); });
 }
 
 ZOLM_VENTANA(frmControlesSalidaPorArea)

@@ -32,6 +32,7 @@ frmControlesSalidaTiempoSugerido::frmControlesSalidaTiempoSugerido(QWidget* padr
     : Ventana(padre, QStringLiteral("Tiempo Sugerido"))
 {
     grd = Control<vaSpread>("grd");
+    grd->SetColumnasClave({kColId});
     lblBusqueda = Control<QLabel>("lblBusqueda");
     EstiloNegrita::Fijar(lblBusqueda);
     cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar"));
@@ -106,7 +107,8 @@ void frmControlesSalidaTiempoSugerido::ActualizarBotonAnular(int fila)
     if (grd->MaxRows() == 0)
         return;
     const int f = fila > 0 ? fila : grd->ActiveRow();
-    const bool anulado = grd->GetText(kColAnulado, f).trimmed() != QLatin1String("0");
+    // With no row chosen the button offers the usual command.
+    const bool anulado = f > 0 && grd->GetText(kColAnulado, f).trimmed() != QLatin1String("0");
     cmdAnular->setIcon(QIcon(anulado ? ImagenesPlanificacion::DesAnular() : ImagenesPlanificacion::Anular()));
     cmdAnular->setText(anulado ? QStringLiteral("Activa&r") : QStringLiteral("Anula&r"));
 }
@@ -153,7 +155,8 @@ void frmControlesSalidaTiempoSugerido::cmdModificar_Click()
         return;
     }
     AbrirEditor(1);
-    CargarGrilla();
+    grd->Recargar([this] { CargarGrilla(); });
+    ActualizarBotonAnular(grd->ActiveRow());
 }
 
 void frmControlesSalidaTiempoSugerido::cmdAnular_Click()
@@ -185,7 +188,7 @@ void frmControlesSalidaTiempoSugerido::cmdAnular_Click()
                                    : QStringLiteral("El registro se Anuló con Exito."),
                            vb::vbInformation);
     }
-    CargarGrilla();
+    grd->Recargar([this] { CargarGrilla(); });
     ActualizarBotonAnular(grd->ActiveRow());
 }
 

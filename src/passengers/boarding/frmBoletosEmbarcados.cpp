@@ -99,6 +99,7 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
     lblServicio = Control<QLabel>("lblServicio");
     lblFecha = Control<QLabel>("lblFecha");
     lblCantBoletos = Control<QLabel>("lblCantBoletos", QStringLiteral("0"));
+    lblACobrarABordo = Control<QLabel>("lblACobrarABordo", QStringLiteral("Ninguno"));
     txtAltaUsuario = Control<QLineEdit>("txtAltaUsuario");
     txtAltaFecha = Control<QLineEdit>("txtAltaFecha");
     lblRefVentaRemota = Control<QLabel>("lblRefVentaRemota", QStringLiteral("Venta Remota"));
@@ -108,6 +109,7 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
     lblRefAnulados = Control<QLabel>("lblRefAnulados", QStringLiteral("Anulados"));
     lblRefDevueltos = Control<QLabel>("lblRefDevueltos", QStringLiteral("Devueltos"));
     lblRefEmbarcadoVentaBoleto = Control<QLabel>("lblRefEmbarcadoVentaBoleto", QStringLiteral("Emb Venta Boleto"));
+    lblRefACobrarABordo = Control<QLabel>("lblRefACobrarABordo", QStringLiteral("A Cobrar a Bordo"));
     lblRefEmbarcados = Control<QLabel>("lblRefEmbarcados", QStringLiteral("Embarcados"));
     auto* fraCabecera = Control<QGroupBox>("fraCabecera", QStringLiteral("Servicio"));
     auto* fraIngreso = Control<QGroupBox>("fraIngreso", QStringLiteral("Ingreso"));
@@ -140,9 +142,10 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
         t->setMinimumWidth(120);
     }
     lblCantBoletos->setMinimumWidth(40);
+    lblACobrarABordo->setMinimumWidth(150);
     QFont negrita = lblCantBoletos->font();
     negrita.setBold(true);
-    for (QLabel* l : {lblEmpresa, lblServicio, lblFecha, lblCantBoletos})
+    for (QLabel* l : {lblEmpresa, lblServicio, lblFecha, lblCantBoletos, lblACobrarABordo})
         l->setFont(negrita);
 
     I::Pintar(lblRefVentaRemota, EstadosEmbarcado::Fondo(EstadoFilaEmbarcado::VentaRemota));
@@ -152,6 +155,7 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
     I::Pintar(lblRefAnulados, Qt::white, EstadosEmbarcado::Tinta(EstadoFilaEmbarcado::Anulado));
     I::Pintar(lblRefDevueltos, Qt::white, EstadosEmbarcado::Tinta(EstadoFilaEmbarcado::Devuelto));
     I::Pintar(lblRefEmbarcadoVentaBoleto, EstadosEmbarcado::Fondo(EstadoFilaEmbarcado::VendidoABordo));
+    I::Pintar(lblRefACobrarABordo, EstadosEmbarcado::Fondo(EstadoFilaEmbarcado::AVender));
 
     namespace F = Formulario;
     F::Poner(fraCabecera, F::Fila({"Empresa:", lblEmpresa, F::Espacio(12), "Servicio:", lblServicio, F::Espacio(12),
@@ -160,13 +164,14 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
                                   fpBoleto, F::Espacio(12), "&Abono:", fpNumeroAbono, "&Cupón:", fpNumeroAbonoCupon,
                                   F::Estirar()}));
     F::Poner(fraReferencias, F::Fila({lblRefVentaRemota, lblRefVentaLocal, lblRefIVM, lblRefDuplicado, lblRefAnulados,
-                                      lblRefDevueltos, lblRefEmbarcadoVentaBoleto,
+                                      lblRefDevueltos, lblRefACobrarABordo, lblRefEmbarcadoVentaBoleto,
                                       F::Fila({imgEmbarcados, lblRefEmbarcados}).Espaciado(3), F::Estirar()}));
     F::Poner(this, F::Columna({
                        F::Fila({F::Control(fraCabecera).Estira(1), F::Control(fraIngreso).Estira(2)}),
                        F::Control(grdEmbarcados).Estira(1),
                        F::Fila({F::Control(fraReferencias).Estira(1), chkVerTransportista}),
                        F::Fila({"Cantidad de boletos embarcados", lblCantBoletos, F::Espacio(16),
+                                "A cobrar a bordo", lblACobrarABordo, F::Espacio(16),
                                 "Usuario Última Modificación", txtAltaUsuario, F::Espacio(8),
                                 "Fecha Última Modificación", txtAltaFecha, F::Estirar()}),
                        F::Botones({cmdInsertar, cmdEliminar, cmdMarcarEmbarcado, cmdCopiarAlPortapapeles},

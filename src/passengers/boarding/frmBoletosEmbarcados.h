@@ -114,6 +114,8 @@ public:
     QLabel* lblServicio;
     QLabel* lblFecha;
     QLabel* lblCantBoletos;
+    // What the inspector collects for the tickets the save sells on board: their count and amount.
+    QLabel* lblACobrarABordo;
     QLineEdit* txtAltaUsuario;
     QLineEdit* txtAltaFecha;
     QLabel* lblRefVentaRemota;
@@ -123,6 +125,7 @@ public:
     QLabel* lblRefAnulados;
     QLabel* lblRefDevueltos;
     QLabel* lblRefEmbarcadoVentaBoleto;
+    QLabel* lblRefACobrarABordo;
     QLabel* lblRefEmbarcados;
 
     // ---- loading (window)

@@ -164,6 +164,8 @@ void frmBoletosEmbarcados::grdEmbarcados_Change(int columna, int fila)
         if (FilaEsAbono(fila))
             AsignarTarifaCalidad(fila);
     }
+    // An amount typed, a row made a sale on board: the counts under the list follow.
+    ContarEmbarcados();
 }
 
 bool frmBoletosEmbarcados::AbonoCuponNumericos(int fila) const

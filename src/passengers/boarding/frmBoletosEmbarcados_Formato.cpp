@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "Embarque.h"
+#include "platform/Importe.h"
 #include "platform/vaSpread.h"
 
 namespace {
@@ -215,11 +216,22 @@ void frmBoletosEmbarcados::FormatearGrilla()
 
 void frmBoletosEmbarcados::ContarEmbarcados()
 {
-    int embarcados = 0;
-    for (int fila = 1; fila <= grdEmbarcados->MaxRows(); ++fila)
+    int embarcados = 0, aCobrar = 0;
+    Importe total;
+    for (int fila = 1; fila <= grdEmbarcados->MaxRows(); ++fila) {
         if (FilaEmbarcada(fila))
             ++embarcados;
+        // What the save sells on board is what the inspector collects.
+        if (SeVendeABordo(fila)) {
+            ++aCobrar;
+            total += Importe::LeerO(Recortado(fila, C::Importe));
+        }
+    }
     lblCantBoletos->setText(QString::number(embarcados));
+    lblACobrarABordo->setText(aCobrar == 0 ? QStringLiteral("Ninguno")
+                                           : (aCobrar == 1 ? QStringLiteral("1 boleto, ")
+                                                           : QStringLiteral("%1 boletos, ").arg(aCobrar)) +
+                                                 total.Mostrado());
 }
 
 void frmBoletosEmbarcados::BloquearEmbarcados()

@@ -93,14 +93,11 @@ void frmBoletosEmbarcados::CargarBoleto(int fila)
         Poner(fila, C::Abono, campo("Abono"));
         Poner(fila, C::Cupon, campo("Cupon"));
         Poner(fila, C::EsAbono, campo("EsAbono"));
-        if (vigente && !campo("Servicio").trimmed().isEmpty()) {
-            if (BoletoIVM)
-                LiberarButaca = true;
-            else if (!BoletoEsSeguro && I::Posterior(campo("FechaServicio")))
-                LiberarButaca = Preguntar(
-                    QStringLiteral("El boleto está ingresado para una fecha diferente al seleccionado\n\n"
-                                   "Desea liberar la butaca original, cuando se guarden los datos ?"));
-        }
+        // A seat of another service is only released on the inspector's Yes, a ticket-machine ticket's too.
+        if (vigente && !campo("Servicio").trimmed().isEmpty() && !BoletoEsSeguro && I::Posterior(campo("FechaServicio")))
+            LiberarButaca = Preguntar(
+                QStringLiteral("El boleto está ingresado para una fecha diferente al seleccionado\n\n"
+                               "Desea liberar la butaca original, cuando se guarden los datos ?"));
         FilaAceptada = PuedeAgregarFila = true;
         ConfigurarCombosFila(fila);
         FormatearFila(fila);

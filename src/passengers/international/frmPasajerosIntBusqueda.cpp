@@ -17,7 +17,9 @@ frmPasajerosIntBusqueda::frmPasajerosIntBusqueda(QWidget* padre)
     txtNombre = Control<fpText>("txtNombre");
     txtDocumento = Control<fpText>("txtDocumento");
     grdResultado = Control<vaSpread>("grdResultado");
+    // Until the first search the list has no columns: the server's row set brings them.
     grdResultado->SetMaxRows(0);
+    grdResultado->SetMaxCols(0);
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     namespace F = Formulario;
@@ -32,7 +34,9 @@ frmPasajerosIntBusqueda::frmPasajerosIntBusqueda(QWidget* padre)
 bool frmPasajerosIntBusqueda::Form_Load()
 {
     FuncionesVarias::CentrarFormulario(this);
-    NEEDED1::ConfigurarTexto(txtNombre, true);
+    NEEDED1::ConfigurarTexto(txtNombre, false);
+    // The lists keep names with blanks and apostrophes ("DE LA FUENTE O'BRIEN"): the search takes them as typed.
+    txtNombre->SetCaracteresRechazados(QStringLiteral("~"));
     NEEDED1::ConfigurarTexto(txtDocumento, false);
     return true;
 }

@@ -189,15 +189,9 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
             if (!m_cargando)
                 CalcularDistanciaTotal();
         });
-    // The simple mode copies the outbound arrival and distance into the return.
-    connect(fpFechaIdaDestino, &QLineEdit::textChanged, this, [this] {
-        if (chkModoAltaSimple->isChecked() && !m_cargando)
-            fpFechaVueltaOrigen->SetFecha(fpFechaIdaDestino->Fecha());
-    });
-    connect(fpHoraIdaDestino, &QLineEdit::textChanged, this, [this] {
-        if (chkModoAltaSimple->isChecked() && !m_cargando && !fpHoraIdaDestino->Vacio())
-            fpHoraVueltaOrigen->SetValue(fpHoraIdaDestino->Value());
-    });
+    // The simple mode proposes the return from the outbound arrival and distance.
+    for (fpDateTime* llegada : {fpFechaIdaDestino, fpHoraIdaDestino})
+        connect(llegada, &QLineEdit::textChanged, this, &EditorFueraLinea::ProponerSalidaVuelta);
     connect(fpDistanciaIda, &QLineEdit::textChanged, this, [this] {
         if (chkModoAltaSimple->isChecked() && !m_cargando && VueltaObligatoria())
             fpDistanciaVuelta->SetValue(fpDistanciaIda->Value());
@@ -372,13 +366,11 @@ void EditorFueraLinea::CargarServicio()
         fpHoraVueltaOrigen->SetValue(c("HoraVueltaOrigen").trimmed());
         fpFechaVueltaDestino->SetValue(c("FechaVueltaDestino").trimmed());
         fpHoraVueltaDestino->SetValue(c("HoraVueltaDestina").trimmed());
-        // Only the trip's total is stored: a trip with a return runs its road back, so each leg
-        // carries half of it, and the total stays the sum of what the legs show.
-        const double distancia = c("Distancia").trimmed().toDouble();
-        const bool conVuelta = VueltaObligatoria() && !c("VueltaOrigen").trimmed().isEmpty();
-        fpDistanciaIda->SetValor(conVuelta ? distancia / 2 : distancia);
-        fpDistanciaVuelta->SetValor(conVuelta ? distancia / 2 : 0);
-        CalcularDistanciaTotal();
+        // Only the trip's total is stored: it shows as the total, and the legs stay empty
+        // (unknown) until the user types them.
+        for (fpDoubleSingle* d : {fpDistanciaIda, fpDistanciaVuelta})
+            d->clear();
+        lblDistanciaTotal->setText(QString::number(c("Distancia").trimmed().toDouble(), 'g', 12));
         txtObservaciones->setPlainText(c("Observaciones").trimmed());
         txtServiciosenDestino->setText(c("ServiciosenDestino").trimmed());
         txtRutasaTomarIDA->setText(c("RutasaTomarIda").trimmed());
@@ -407,6 +399,21 @@ void EditorFueraLinea::CargarServicio()
     }
     FechaOriginal = SalidaDeCajas();
     m_cargando = false;
+}
+
+void EditorFueraLinea::ProponerSalidaVuelta()
+{
+    if (!chkModoAltaSimple->isChecked() || m_cargando)
+        return;
+    // The return leaves after the arrival, never at it: a minute later, the day after past midnight.
+    const QDate dia = fpFechaIdaDestino->Fecha();
+    if (fpHoraIdaDestino->Vacio() || !dia.isValid()) {
+        fpFechaVueltaOrigen->SetFecha(dia);
+        return;
+    }
+    const QDateTime salida = QDateTime(dia, fpHoraIdaDestino->Hora()).addSecs(60);
+    fpFechaVueltaOrigen->SetFecha(salida.date());
+    fpHoraVueltaOrigen->SetValue(salida.time().toString(QStringLiteral("HH:mm")));
 }
 
 void EditorFueraLinea::CalcularDistanciaTotal()

@@ -148,6 +148,8 @@ protected:
     bool Falla(const QString& texto, QWidget* foco);
     void CargarServicio();
     void CalcularDistanciaTotal();
+    // The simple mode's return departure, from the outbound arrival.
+    void ProponerSalidaVuelta();
     void Cerrar(bool exito);
 
     bool m_formatoNuevo;

@@ -322,7 +322,10 @@ void frmListasCNRT::AccionLista(Accion accion)
     }
     if (r.Codigo() == 0) {
         Plataforma::MsgBox(r.Mensaje(), vb::vbInformation, titulo, this);
-        BuscarListasCNRT();
+        // The list read again, the same list chosen (or none), the commands following it.
+        FuncionesVarias::GrillaRecargar(grdListasCNRT, {QStringLiteral("ServicioId"), QStringLiteral("ListaNro")},
+                                        [this] { BuscarListasCNRT(); });
+        HabilitarAccionesLista();
     } else {
         Plataforma::MsgBox(r.Mensaje(), vb::vbCritical, titulo, this);
     }

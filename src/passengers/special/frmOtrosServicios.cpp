@@ -70,7 +70,8 @@ frmOtrosServicios::frmOtrosServicios(QWidget* padre) : Ventana(padre, QStringLit
     Lista = new ListaCatalogo(this, {.Grilla = grdOtrosServicios,
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdCargarServicio, cmdModificar, cmdOrdenDeTrabajo},
-                                     .Volver = cmdSalir});
+                                     .Volver = cmdSalir,
+                                     .Clave = {QStringLiteral("Orden")}});
 
     namespace F = Formulario;
     auto* detalle = new QGroupBox(this);
@@ -219,9 +220,11 @@ void frmOtrosServicios::AbrirEditor(int tipoOperacion, const QString& numero)
         editor->Fijar("NumeroServicio", numero);
     Plataforma::MostrarModal(editor.get());
     editor->Descargar();
-    // Once a save set it, every return from the editor searches again.
-    if (Exito)
-        Consultar();
+    // Once a save set it, every return from the editor searches again, the same service chosen.
+    if (Exito) {
+        Lista->Recargar([this] { Consultar(); });
+        MostrarDetalle(Lista->FilaElegida());
+    }
 }
 
 void frmOtrosServicios::Agregar()
@@ -235,7 +238,7 @@ void frmOtrosServicios::Modificar()
 {
     if (!AceptarEmpresa())
         return;
-    if (grdOtrosServicios->MaxRows() < 1) {
+    if (Lista->FilaElegida() < 1) {
         FuncionesVarias::MostrarMensaje(frmOtrosServiciosInterno::kSinServicio);
         return;
     }
@@ -246,7 +249,7 @@ void frmOtrosServicios::OrdenDeTrabajo()
 {
     if (!AceptarEmpresa())
         return;
-    if (grdOtrosServicios->MaxRows() < 1) {
+    if (Lista->FilaElegida() < 1) {
         FuncionesVarias::MostrarMensaje(frmOtrosServiciosInterno::kSinServicio);
         return;
     }

@@ -75,7 +75,8 @@ frmViajesEspecialesPrincipal::frmViajesEspecialesPrincipal(QWidget* padre)
     Lista = new ListaCatalogo(this, {.Grilla = grContratos,
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdGenerarServicios, cmdCopiarAlPortapapeles},
-                                     .Volver = cmdVolver});
+                                     .Volver = cmdVolver,
+                                     .Clave = {QStringLiteral("ContratoId")}});
 
     namespace F = Formulario;
     auto* filtros = new QGroupBox(this);
@@ -251,7 +252,11 @@ void frmViajesEspecialesPrincipal::GenerarServicios()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No existe Contrato para generar."));
         return;
     }
-    const int fila = qMax(1, g->ActiveRow());
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
     const QString id = g->GetText(m_col.ContratoId, fila).trimmed();
     const QString estado = g->GetText(m_col.CodigoEstado, fila).trimmed();
     const QString numero = g->GetText(m_col.Numero, fila).trimmed();
@@ -275,8 +280,9 @@ void frmViajesEspecialesPrincipal::GenerarServicios()
     Plataforma::MostrarModal(generar.get());
     const bool exito = generar->Leer("Exito").toBool();
     generar->Descargar();
+    // Read again, the same contract chosen (or none when the filter drops it).
     if (exito)
-        Consultar();
+        Lista->Recargar([this] { Consultar(); });
 }
 
 ZOLM_VENTANA(frmViajesEspecialesPrincipal)

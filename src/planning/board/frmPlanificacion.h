@@ -216,6 +216,8 @@ private:
     // The editor of a model's generation (2, 3; the current one otherwise).
     frmModelosABM4* EditorDeGeneracion(int generacion);
     QString LeerCodigoModelo(int fila) const;
+    // The models read again after a command, the same model chosen (or none) and its journey shown.
+    void ReleerModelos();
     void BuscarFilaModelo(const QString& codigo);
     bool m_modificando = false;
 

@@ -124,7 +124,7 @@ void frmPlanificacion::ModificarModelo()
     Plataforma::MostrarModal(editor);
     if (editor->Exito) {
         repaint();
-        CargarGrillaModelos();
+        ReleerModelos();
     }
     CerrarEditor(editor);
 }
@@ -150,6 +150,18 @@ void frmPlanificacion::CerrarEditor(Ventana* editor)
     if (Ventana* cabecera = Ventana::InstanciaViva("frmModelosPasajeroIntCab"))
         cabecera->Descargar();
     editor->Descargar();
+}
+
+void frmPlanificacion::ReleerModelos()
+{
+    FuncionesVarias::GrillaRecargar(GR_PlaSer, {QStringLiteral("Emp"), QStringLiteral("Codigo")},
+                                    [this] { CargarGrillaModelos(); });
+    const int fila = ActivaVisible();
+    if (fila > 0)
+        CargarGrillaRecorrido(fila);
+    else
+        Gr_MaeCamPlan->SetMaxRows(0);
+    ActualizarTextoActivar(fila);
 }
 
 QString frmPlanificacion::LeerCodigoModelo(int fila) const { return Dato(QStringLiteral("Codigo"), fila); }
@@ -220,7 +232,7 @@ void frmPlanificacion::AnularModelo()
     const bool exito = anular->Leer("Exito").toBool();
     anular.reset();
     if (exito)
-        CargarGrillaModelos();
+        ReleerModelos();
 }
 
 void frmPlanificacion::HabilitarModelo()
@@ -241,7 +253,7 @@ void frmPlanificacion::HabilitarModelo()
             .Texto(Aplicacion()->Usuario),
         {1, 2});
     if (r.Informar())
-        CargarGrillaModelos();
+        ReleerModelos();
 }
 
 void frmPlanificacion::VerComentarioAnulacion()
@@ -308,7 +320,7 @@ void frmPlanificacion::CambiarEstadoSimulacion()
         FuncionesVarias::MostrarMensaje(app->Campo(2));
         return;
     }
-    CargarGrillaModelos();
+    ReleerModelos();
 }
 
 // ---------------------------------------------------------------- other commands
@@ -383,7 +395,7 @@ void frmPlanificacion::ConfigurarPuestaVentaAutomatica()
         .Fijar("HoraVuelta", horaVuelta);
     Plataforma::MostrarModal(ventana.get());
     if (!ventana->Leer("Cancelar").toBool())
-        CargarGrillaModelos();
+        ReleerModelos();
 }
 
 void frmPlanificacion::AsignarVueltaModelo()
@@ -414,7 +426,7 @@ void frmPlanificacion::AsignarVueltaModelo()
     ventana->Fijar("ModeloVueltaCodigo", vuelta).Fijar("ModeloVueltaHora", DatoActivo(QStringLiteral("VueltaHora")));
     Plataforma::MostrarModal(ventana.get());
     ventana.reset();
-    CargarGrillaModelos();
+    ReleerModelos();
 }
 
 void frmPlanificacion::AbrirRutas()

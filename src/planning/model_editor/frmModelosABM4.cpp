@@ -245,6 +245,9 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     fraPactado = Control<QGroupBox>("fraPactado", QStringLiteral("Pactado"));
     HorasPactadas = Control<fpDoubleSingle>("HorasPactadas");
     KmsPactados = Control<fpDoubleSingle>("KmsPactados");
+    // Short figures: their fields keep them beside their captions (a dialog over the editor leaves them in sight).
+    for (fpDoubleSingle* d : {HorasPactadas, KmsPactados})
+        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999.99")) + 24);
     fraBotonera = Control<QGroupBox>("fraBotonera", QStringLiteral("Opciones del modelo"));
     cmdButacasFijas = Control<QPushButton>("cmdButacasFijas", QStringLiteral("&Butacas Fijas"));
     cmdInhabilitarParadas = Control<QPushButton>("cmdInhabilitarParadas", QStringLiteral("Paradas Inhab"));
@@ -268,7 +271,8 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
                        g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
     g->setFixedWidth(semana);
     Calendario.lblFecha->setFixedWidth(semana);
-    F::Marco(fraPactado, F::Campos({{"Horas", HorasPactadas}, {"Kms", KmsPactados}}));
+    F::Marco(fraPactado, F::Campos({{"Horas", F::Fila({HorasPactadas, F::Estirar()})},
+                                    {"Kms", F::Fila({KmsPactados, F::Estirar()})}}));
     F::Marco(fraBotonera, F::Campos({
         {cmdButacasFijas, cmdInhabilitarParadas},
         {cmdPersonalPreasignado, cmdComisionAgencias},

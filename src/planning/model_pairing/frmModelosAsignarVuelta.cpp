@@ -202,13 +202,19 @@ void frmModelosAsignarVuelta::CargarGrillaModelosVuelta()
     Aplicacion()->CargarSQLMR(
         grdModelos, false, true,
         Llamada(QStringLiteral("frmModelosAsignarVuelta_Design")).Texto(m_empresa).Texto(Destino).Texto(Origen), false);
+    // A model that is another model's return is no candidate; this model's own return is.
+    for (int f = grdModelos->MaxRows(); f >= 1; --f) {
+        const QString vueltaDe = CeldaModelos("VueltaDe", f).trimmed();
+        if (!vueltaDe.isEmpty() && vueltaDe != Modelo.trimmed())
+            grdModelos->DeleteRows(f, 1);
+    }
     if (grdModelos->MaxRows() > 0) {
         m_busqueda->SetTextoBusqueda(QString());
         m_busqueda->SetearColumnaBusqueda();
         m_busqueda->RealizarBusqueda();
     } else {
-        Plataforma::MsgBox(QStringLiteral("No hay modelos disponibles para asociar como vuelta con esas paradas."),
-                           vb::vbInformation);
+        Plataforma::MsgBoxAlMostrarse(this, QStringLiteral("No hay modelos disponibles para asociar como vuelta con esas paradas."),
+                                      vb::vbInformation);
     }
 }
 

@@ -71,8 +71,9 @@ void frmCalidades::PintarColores()
 
 QString frmCalidades::CodigoCalidadSeleccionada() const
 {
-    return FuncionesVarias::GrillaDatoLeer(GR_MaeCal, QStringLiteral("Codigo"), GR_MaeCal->ActiveRow())
-        .value_or(QString());
+    const int fila = GR_MaeCal->ActiveRow();
+    return fila > 0 ? FuncionesVarias::GrillaDatoLeer(GR_MaeCal, QStringLiteral("Codigo"), fila).value_or(QString())
+                    : QString();
 }
 
 void frmCalidades::AbrirEditor(bool modificar)
@@ -85,7 +86,7 @@ void frmCalidades::AbrirEditor(bool modificar)
     Plataforma::MostrarModal(editor.get());
     editor.reset();
     if (Exito)
-        CargarCalidades();
+        FuncionesVarias::GrillaRecargar(GR_MaeCal, {QStringLiteral("Codigo")}, [this] { CargarCalidades(); });
 }
 
 ZOLM_VENTANA(frmCalidades)

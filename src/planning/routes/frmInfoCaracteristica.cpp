@@ -34,7 +34,8 @@ frmInfoCaracteristica::frmInfoCaracteristica(QWidget* padre) : Ventana(padre, QS
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular},
                                      .Anular = cmdAnular,
-                                     .Volver = cmdVolver});
+                                     .Volver = cmdVolver,
+                                     .Clave = {QStringLiteral("Codigo")}});
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Marco(fraBusqueda, F::Fila({F::Estirar(), cmdBuscar})), Lista->Capa().Estira(1)}));
     resize(900, 460);
@@ -74,7 +75,7 @@ void frmInfoCaracteristica::AbrirDialogo(qint32 tipo, const QString& codigo)
     Plataforma::MostrarModal(dialogo.get());
     dialogo.reset();
     if (tipo != 2 && Exito)
-        CargarGrillaCaracteristicas();
+        Lista->Recargar([this] { CargarGrillaCaracteristicas(); });
 }
 
 void frmInfoCaracteristica::AgregarCaracteristica()
@@ -84,11 +85,11 @@ void frmInfoCaracteristica::AgregarCaracteristica()
 
 void frmInfoCaracteristica::ModificarCaracteristica()
 {
-    if (grdCaracteristica->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Caracteristica seleccionada"));
         return;
     }
-    const int fila = grdCaracteristica->ActiveRow();
     if (Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1")) {
         Plataforma::MostrarMensaje(QStringLiteral("No puede modificar una Caracteristica anulada"));
         return;
@@ -98,16 +99,18 @@ void frmInfoCaracteristica::ModificarCaracteristica()
 
 void frmInfoCaracteristica::ConsultarCaracteristica()
 {
-    if (grdCaracteristica->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Caractiristica seleccionada"));
         return;
     }
-    AbrirDialogo(2, Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()));
+    AbrirDialogo(2, Dato(QStringLiteral("Codigo"), fila));
 }
 
 void frmInfoCaracteristica::AnularCaracteristica(bool anular)
 {
-    if (grdCaracteristica->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Caracteristica seleccionada"));
         return;
     }
@@ -115,11 +118,11 @@ void frmInfoCaracteristica::AnularCaracteristica(bool anular)
         return;
     // A refusal (another planner changed it meanwhile) is shown; the list then shows the row as it stands.
     RespuestaGrabacion::Grabar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
-                                                  .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))
+                                                  .Texto(Dato(QStringLiteral("Codigo"), fila))
                                                   .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
                                                   .Texto(Aplicacion()->Usuario))
         .Informar(QStringLiteral("No se pudo cambiar la característica"));
-    CargarGrillaCaracteristicas();
+    Lista->Recargar([this] { CargarGrillaCaracteristicas(); });
 }
 
 ZOLM_VENTANA(frmInfoCaracteristica)

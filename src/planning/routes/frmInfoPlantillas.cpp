@@ -41,7 +41,8 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM},
                                      .Anular = cmdAnular,
-                                     .Volver = cmdVolver});
+                                     .Volver = cmdVolver,
+                                     .Clave = {QStringLiteral("Empresa"), QStringLiteral("Codigo")}});
     namespace F = Formulario;
     F::Poner(this, F::Columna({
         F::Marco(fraBusqueda, F::Fila({"&Empresa", cmbEmpresas, cmdEmpresasSeleccionar, F::Estirar(), cmdBuscar})),
@@ -119,7 +120,7 @@ void frmInfoPlantillas::AbrirDialogo(qint32 tipo, const QString& empresa, const 
     Plataforma::MostrarModal(dialogo.get());
     dialogo.reset();
     if (tipo != 2 && Exito)
-        CargarGrillaPlantillas();
+        Lista->Recargar([this] { CargarGrillaPlantillas(); });
 }
 
 void frmInfoPlantillas::AgregarPlantilla()
@@ -132,13 +133,13 @@ void frmInfoPlantillas::ModificarPlantilla()
 {
     if (EmpresaVacia())
         return;
-    const int fila = grdPlantilla->ActiveRow();
-    if (Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1")) {
-        Plataforma::MostrarMensaje(QStringLiteral("No puede modificar una Planilla anulada"));
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
         return;
     }
-    if (grdPlantilla->MaxRows() == 0) {
-        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
+    if (Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1")) {
+        Plataforma::MostrarMensaje(QStringLiteral("No puede modificar una Planilla anulada"));
         return;
     }
     AbrirDialogo(1, Dato(QStringLiteral("Empresa"), fila), Dato(QStringLiteral("Codigo"), fila));
@@ -148,23 +149,23 @@ void frmInfoPlantillas::ConsultarPlantilla()
 {
     if (EmpresaVacia())
         return;
-    if (grdPlantilla->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Plantilla seleccionada"));
         return;
     }
-    const int fila = grdPlantilla->ActiveRow();
     AbrirDialogo(2, Dato(QStringLiteral("Empresa"), fila), Dato(QStringLiteral("Codigo"), fila));
 }
 
 void frmInfoPlantillas::AnularPlantilla(bool anular)
 {
-    if (grdPlantilla->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
         return;
     }
     if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("plantilla")))
         return;
-    const int fila = grdPlantilla->ActiveRow();
     // A refusal (another planner changed it meanwhile) is shown; the list then shows the row as it stands.
     RespuestaGrabacion::Grabar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
                                                   .Texto(Dato(QStringLiteral("Empresa"), fila))
@@ -172,7 +173,7 @@ void frmInfoPlantillas::AnularPlantilla(bool anular)
                                                   .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
                                                   .Texto(Aplicacion()->Usuario))
         .Informar(QStringLiteral("No se pudo cambiar la plantilla"));
-    CargarGrillaPlantillas();
+    Lista->Recargar([this] { CargarGrillaPlantillas(); });
 }
 
 ZOLM_VENTANA(frmInfoPlantillas)

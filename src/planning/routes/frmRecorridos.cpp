@@ -73,7 +73,8 @@ frmRecorridos::frmRecorridos(QWidget* padre)
                                      .TituloBusqueda = Label7,
                                      .Comandos = {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir},
                                      .Volver = B_CamVol,
-                                     .Detalle = GR_MaeCam});
+                                     .Detalle = GR_MaeCam,
+                                     .Clave = {QStringLiteral("Codigo")}});
     namespace F = Formulario;
     F::Poner(this, F::Columna({
         F::Campos({{"Punto &1:", Co_PtoEmb, cmdSeleccionarPunto1, "Punto &2:", Co_PtoEmb1, cmdSeleccionarPunto2, chkInActivo},
@@ -210,9 +211,22 @@ void frmRecorridos::MarcarParadasBuscadas()
     GR_MaeCam->SetReDraw(true);
 }
 
+void frmRecorridos::ReleerRecorridos()
+{
+    Lista->Recargar([this] {
+        BuscarRecorridos();
+        Lista->Buscador().SetTextoBusqueda(QString());
+        Lista->Buscador().RealizarBusqueda();
+    });
+    if (const int fila = Lista->FilaElegida(); fila > 0)
+        CargarParadasRecorrido(fila);
+    else
+        GR_MaeCam->SetMaxRows(0);
+}
+
 bool frmRecorridos::HayFilaSeleccionada()
 {
-    if (Lista->HayFilaVisible())
+    if (Lista->HayFilaVisible() && Lista->FilaElegida() > 0)
         return true;
     Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
     return false;
@@ -262,7 +276,7 @@ void frmRecorridos::BuscarSiHayPuntos()
         return;
     for (int i = 1; i <= 4; ++i)
         if (!Punto(i)->currentText().trimmed().isEmpty()) {
-            Buscar();
+            ReleerRecorridos();
             return;
         }
 }
@@ -321,12 +335,12 @@ void frmRecorridos::EliminarRecorrido()
         *Aplicacion(),
         Llamada(QStringLiteral("Recorridos_Eliminar")).Texto(Empresa).Texto(codigo))
         .Informar(QStringLiteral("No se pudo eliminar el recorrido"));
-    Buscar();
+    ReleerRecorridos();
 }
 
 void frmRecorridos::InactivarRecorrido()
 {
-    if (!HayFilaSeleccionada() || chkInActivo->isChecked() || Gr_CodReRuK->ActiveRow() < 1)
+    if (!HayFilaSeleccionada() || chkInActivo->isChecked())
         return;
     const QString codigo = Dato(QStringLiteral("Codigo"), Gr_CodReRuK->ActiveRow());
     if (RecorridoEnCurso(codigo)
@@ -339,17 +353,15 @@ void frmRecorridos::InactivarRecorrido()
     dialogo->Empresa = Empresa;
     dialogo->Codigo = codigo;
     Plataforma::MostrarModal(dialogo.get());
-    if (dialogo->GetExito()) {
-        BuscarRecorridos();
-        CargarParadasRecorrido(1);
-    }
+    if (dialogo->GetExito())
+        ReleerRecorridos();
 }
 
 void frmRecorridos::ActivarRecorrido()
 {
-    if (Gr_CodReRuK->MaxRows() == 0)
+    if (Gr_CodReRuK->MaxRows() == 0 || !HayFilaSeleccionada())
         return;
-    const QString codigo = Dato(QStringLiteral("Codigo"), qMax(Gr_CodReRuK->ActiveRow(), 1));
+    const QString codigo = Dato(QStringLiteral("Codigo"), Gr_CodReRuK->ActiveRow());
     if (Plataforma::MostrarMensaje(QStringLiteral("¿Desea Activar el recorrido: ") + codigo + QStringLiteral("?"),
                                    vb::vbYesNo + vb::vbCritical)
         != vb::vbYes)
@@ -364,7 +376,7 @@ void frmRecorridos::ActivarRecorrido()
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         return;
     if (r.Aceptada())
-        Buscar();
+        ReleerRecorridos();
     else
         Plataforma::MostrarMensaje(QStringLiteral("Error: ") + r.Mensaje());
 }

@@ -85,6 +85,8 @@ private:
     void InactivarRecorrido();
     void ActivarRecorrido();
     void BuscarSiHayPuntos();
+    // The list read again after a command, the same journey chosen (or none) and its stops shown.
+    void ReleerRecorridos();
 
     ListaCatalogo* Lista;
 };

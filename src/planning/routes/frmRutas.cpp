@@ -37,7 +37,8 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
                                      .TituloBusqueda = Label7,
                                      .Comandos = {cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir},
                                      .Volver = B_RutVol,
-                                     .Detalle = GR_PunRut});
+                                     .Detalle = GR_PunRut,
+                                     .Clave = {QStringLiteral("Ruta")}});
     Formulario::Poner(this, Lista->Capa());
     resize(900, 520);
 
@@ -92,30 +93,36 @@ QString frmRutas::RutaDeFila(int fila) const { return Lista->Dato(QStringLiteral
 
 void frmRutas::ParadasDeLaFilaActiva()
 {
-    if (!Lista->HayFilaVisible())
+    if (!Lista->HayFilaVisible() || Lista->FilaElegida() < 1)
         GR_PunRut->SetMaxRows(0);
     else
-        CargarGrillaParadas(RutaDeFila(GR_MaeRut->ActiveRow()));
+        CargarGrillaParadas(RutaDeFila(Lista->FilaElegida()));
+}
+
+void frmRutas::ReleerRutas()
+{
+    Lista->Recargar([this] { CargarRutas(); });
+    ParadasDeLaFilaActiva();
 }
 
 void frmRutas::Agregar()
 {
     auto editor = std::make_unique<frmRutasABM>(this);
     editor->Empresa = Empresa;
-    editor->Ruta = GR_MaeRut->MaxRows() > 0 ? RutaDeFila(GR_MaeRut->ActiveRow()) : QString();
+    editor->Ruta = RutaDeFila(Lista->FilaElegida());
     editor->TipoOperacion = 0;
     Plataforma::MostrarModal(editor.get());
     editor.reset();
-    CargarRutas();
+    ReleerRutas();
 }
 
 void frmRutas::Modificar()
 {
-    if (GR_MaeRut->MaxRows() == 0) {
+    const int fila = Lista->FilaElegida();
+    if (fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna ruta para modificar"));
         return;
     }
-    const int fila = GR_MaeRut->ActiveRow();
     auto editor = std::make_unique<frmRutasABM>(this);
     editor->Empresa = Empresa;
     editor->Ida = FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Ida"), fila).value_or(QString()).trimmed()
@@ -126,16 +133,16 @@ void frmRutas::Modificar()
         FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Comentario"), fila).value_or(QString());
     Plataforma::MostrarModal(editor.get());
     editor.reset();
-    CargarRutas();
+    ReleerRutas();
 }
 
 void frmRutas::EliminarRuta()
 {
-    if (!Lista->HayFilaVisible()) {
+    const int fila = Lista->FilaElegida();
+    if (!Lista->HayFilaVisible() || fila < 1) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna ruta seleccionada"));
         return;
     }
-    const int fila = GR_MaeRut->ActiveRow();
     if (FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Utilizada"), fila).value_or(QString()).toInt() > 0) {
         Plataforma::MostrarMensaje(QStringLiteral("No se puede borrar ya que fue utilizada en uno o más recorridos"));
         return;
@@ -148,18 +155,18 @@ void frmRutas::EliminarRuta()
     RespuestaGrabacion::Grabar(*Aplicacion(),
                                Llamada(QStringLiteral("Rutas_Eliminar")).Texto(Empresa).Texto(RutaDeFila(fila)))
         .Informar(QStringLiteral("No se pudo borrar la ruta"));
-    CargarRutas();
+    ReleerRutas();
 }
 
 void frmRutas::ImprimirRutas(bool todas)
 {
     QString ruta = QStringLiteral(" ");
     if (!todas) {
-        if (GR_MaeRut->MaxRows() == 0) {
+        if (Lista->FilaElegida() < 1) {
             Plataforma::MostrarMensaje(QStringLiteral("Dede seleccionar  una ruta"));
             return;
         }
-        ruta = RutaDeFila(GR_MaeRut->ActiveRow());
+        ruta = RutaDeFila(Lista->FilaElegida());
     }
     CatalogosPlanificacion::EjecutarReporte(
         Reporte.Control(), QStringLiteral("Rutas_Reporte2.Rpt"), {Empresa.left(3), ruta},

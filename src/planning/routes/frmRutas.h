@@ -51,6 +51,8 @@ private:
     void FormatearGrillaParadas();
     QString RutaDeFila(int fila) const;
     void ParadasDeLaFilaActiva();
+    // The list read again after a command, the same route chosen.
+    void ReleerRutas();
     void Agregar();
     void Modificar();
     void EliminarRuta();

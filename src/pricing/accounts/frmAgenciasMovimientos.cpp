@@ -37,7 +37,8 @@ frmAgenciasMovimientos::frmAgenciasMovimientos(QWidget* padre)
         this, ListaCatalogo::Controles{.Grilla = Gr_MovAge,
                                        .Busqueda = lblBusqueda,
                                        .Comandos = {B_MovAgr, B_MovMod, cmdAnular, cmdListadoTiposMovimiento},
-                                       .Volver = B_MovVol});
+                                       .Volver = B_MovVol,
+                                       .Clave = {QStringLiteral("Codigo")}});
     ListaCatalogo::ActualizarBotonAnular(cmdAnular, false);
     cmdAnular->setText(QStringLiteral("&Anular"));
     namespace F = Formulario;
@@ -112,12 +113,22 @@ void frmAgenciasMovimientos::Editar(const QString& opcion)
     Exito = false;
     Plataforma::MostrarModal(&editor);
     if (Exito)
-        CargarLista();
+        Releer();
+}
+
+void frmAgenciasMovimientos::Releer()
+{
+    m_lista->Recargar([this] { CargarLista(); });
+    AplicarReglas(Gr_MovAge->ActiveRow());
 }
 
 void frmAgenciasMovimientos::Anular()
 {
     const int fila = Gr_MovAge->ActiveRow();
+    if (fila < 1 || Gr_MovAge->MaxRows() < 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
     const QString anulado = Dato("Anulado", fila);
     const QString descripcion = Dato("Descripcion", fila);
     const QString codigo = Dato("Codigo", fila);
@@ -135,7 +146,7 @@ void frmAgenciasMovimientos::Anular()
                 FuncionesVarias::MostrarMensaje(activo ? QStringLiteral("Anulación exitosa") : QStringLiteral("Activación exitosa"));
         }
     }
-    CargarLista();
+    Releer();
 }
 
 void frmAgenciasMovimientos::Imprimir()

@@ -33,6 +33,8 @@ public:
     bool Exito = false;
 
     void CargarLista();
+    // The list read again after a command, the same movement type chosen (or none).
+    void Releer();
     // The commands the row allows (its type of the system, used, the right).
     void AplicarReglas(int fila);
     void Anular();

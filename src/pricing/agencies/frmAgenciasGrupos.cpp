@@ -122,15 +122,19 @@ void frmAgenciasGrupos::Editar(int tipoOperacion, const QString& grupo)
     editor.CodigoGrupo = grupo;
     Exito = false;
     Plataforma::MostrarModal(&editor);
-    if (Exito)
-        CargarGrupos();
+    if (Exito) {
+        // Read again, the same group chosen and its members shown.
+        FuncionesVarias::GrillaRecargar(grdAgenciasGrupos, {QStringLiteral("Codigo")}, [this] { CargarGrupos(); });
+        const int fila = grdAgenciasGrupos->ActiveRow();
+        MostrarMiembros(fila > 0 ? CodigoDeFila(fila) : QString());
+    }
 }
 
 void frmAgenciasGrupos::Agregar() { Editar(0, QString()); }
 
 void frmAgenciasGrupos::Modificar()
 {
-    if (grdAgenciasGrupos->MaxRows() < 1) {
+    if (grdAgenciasGrupos->MaxRows() < 1 || grdAgenciasGrupos->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un código de grupo válido"));
         return;
     }

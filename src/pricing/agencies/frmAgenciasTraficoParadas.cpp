@@ -58,6 +58,9 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     lblBusqueda = Control<QLabel>("lblBusqueda");
     grdParadas = Control<vaSpread>("grdParadas");
+    // Until the search the list has no columns: the server's row set brings them.
+    grdParadas->SetMaxRows(0);
+    grdParadas->SetMaxCols(0);
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
     auto* panBusqueda = Control<QFrame>("panBusqueda");
     panBusqueda->setFrameShape(QFrame::StyledPanel);
@@ -107,9 +110,10 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
                                                        .AlEscribir = b.alEscribir,
                                                        .Enter = ComboBusqueda::ConEnter::BuscaTexto,
                                                        .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-        // Letting Ctrl go, with no other modifier held, opens the picker (so Ctrl+S does).
-        connect(b.combo, &CuadroCombo::KeyUp, busqueda, [busqueda](int* codigo, int shift) {
-            if (*codigo == Plataforma::Tecla::Control && (shift & ~2) == 0)
+        // Letting Ctrl go, with no other modifier held, opens the picker (so
+        // Ctrl+S does); not at the end of a key the combo's text is edited with (Ctrl+A, Ctrl+C).
+        connect(b.combo, &CuadroCombo::KeyUp, busqueda, [busqueda, combo = b.combo](int* codigo, int shift) {
+            if (*codigo == Plataforma::Tecla::Control && (shift & ~2) == 0 && !Plataforma::CtrlSoltadoTrasTeclaDelCampo(combo))
                 busqueda->Seleccionar();
         });
     }

@@ -45,7 +45,8 @@ frmTiposTarifas::frmTiposTarifas(QWidget* padre) : Ventana(padre, QStringLiteral
         this, ListaCatalogo::Controles{.Grilla = grTiposTarifas,
                                        .Busqueda = lblBusqueda,
                                        .Comandos = {cmdAgregar, cmdModificar, cmdAnular, cmdHistorial, cmdImprimir},
-                                       .Volver = cmdVolver});
+                                       .Volver = cmdVolver,
+                                       .Clave = {QStringLiteral("Codigo")}});
     m_lista->Partes().TituloBusqueda->setObjectName(QStringLiteral("lblTituloBusqueda"));
     ListaCatalogo::ActualizarBotonAnular(cmdAnular, false);
     cmdAnular->setText(QStringLiteral("&Anular"));
@@ -117,7 +118,8 @@ void frmTiposTarifas::ActualizarBotonAnular(int fila)
     if (g->MaxRows() < 1)
         return;
     const int f = fila == 0 ? g->ActiveRow() : fila;
-    const bool anulado = Texto(Anulado, f).trimmed() != QLatin1String("0");
+    // With no row chosen the button offers the usual command.
+    const bool anulado = f > 0 && Texto(Anulado, f).trimmed() != QLatin1String("0");
     ListaCatalogo::ActualizarBotonAnular(cmdAnular, anulado);
     cmdAnular->setText(anulado ? QStringLiteral("&Activar") : QStringLiteral("&Anular"));
 }
@@ -152,8 +154,10 @@ bool frmTiposTarifas::Editar(int tipoOperacion, int fila)
     Plataforma::MostrarModal(editor.get());
     const bool cancelo = editor->Cancelo;
     editor.reset();
-    if (!cancelo)
-        CargarGrilla();
+    if (!cancelo) {
+        m_lista->Recargar([this] { CargarGrilla(); });
+        ActualizarBotonAnular(0);
+    }
     return !cancelo;
 }
 
@@ -194,7 +198,8 @@ void frmTiposTarifas::Anular()
     if (retorno == 0) {
         FuncionesVarias::MostrarMensaje(anulado != QLatin1String("0") ? QStringLiteral("El tipo de tarifa se Activó con Exito.")
                                                                       : QStringLiteral("El tipo de tarifa se Anuló con Exito."));
-        CargarGrilla();
+        m_lista->Recargar([this] { CargarGrilla(); });
+        ActualizarBotonAnular(0);
     } else if (retorno < 0) {
         return;   // the driver reported the failed call already
     } else if (retorno == 1) {

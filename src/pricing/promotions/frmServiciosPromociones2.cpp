@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "GrillaMatrizTramos.h"
 #include "app/ClsAplicacion.h"
@@ -127,7 +129,20 @@ void frmServiciosPromociones2::ArmarControles()
                                 }));
     F::Marco(fraVigencia, F::Campos({{"&Desde", fpFechaDesde, cmdIgual}, {"&Hasta", fpFechaHasta}}));
     F::Marco(sspModifico, F::Campos({{"Usuario:", lblUsuario}, {"Fecha:", lblFecha}}).Margenes(4));
-    F::Marco(fraBotones, F::Fila({sspModifico, cmdAceptar, cmdCancelar, cmdVolver}).Margenes(0));
+    F::Marco(fraBotones, F::Fila({F::Estirar(), sspModifico, cmdAceptar, cmdCancelar, cmdVolver}).Margenes(0));
+    // The buttons' frame is as wide for a new template ("Aceptar", "Cancelar")
+    // as for a saved one (its creator, or "Volver"): the header frames beside
+    // it keep their place in every mode.
+    lblUsuario->setMinimumWidth(lblUsuario->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
+    lblFecha->setMinimumWidth(lblFecha->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")));
+    {
+        const int espacio = std::max(fraBotones->layout()->spacing(), 0);
+        const int nueva = cmdAceptar->sizeHint().width() + espacio + cmdCancelar->sizeHint().width();
+        const int guardada = sspModifico->sizeHint().width() + espacio
+                             + std::max(cmdAceptar->sizeHint().width() + espacio + cmdCancelar->sizeHint().width(),
+                                        cmdVolver->sizeHint().width());
+        fraBotones->setFixedWidth(std::max(nueva, guardada) + 2 * espacio);
+    }
     F::Poner(this, F::Columna({
                        F::Fila({F::Control(fraPromocionDatos).Estira(3), F::Control(fraVigencia).Estira(1),
                                 F::Control(fraBotones).Alinea(Qt::AlignBottom)}),

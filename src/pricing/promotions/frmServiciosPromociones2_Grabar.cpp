@@ -151,6 +151,9 @@ void frmServiciosPromociones2::GrabarPromocion()
     OcultarProgreso();
     if (!respuesta.Informar(QStringLiteral("La promoción no fue grabada: el servidor no dio respuesta")))
         return;
+    // A new template now has its number, which the list chooses.
+    if (operacion == QLatin1String("A") && !respuesta.Valor("Numero").trimmed().isEmpty())
+        Numero = respuesta.Valor("Numero").trimmed();
     FuncionesVarias::MostrarMensaje(estado == QLatin1String("A")
                                         ? QStringLiteral("La Promoción fue grabada y Aplicada a los servicios")
                                         : QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"),

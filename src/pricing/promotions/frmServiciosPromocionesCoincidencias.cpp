@@ -23,6 +23,7 @@ frmServiciosPromocionesCoincidencias::frmServiciosPromocionesCoincidencias(QWidg
     lblSolapar->setStyleSheet(QStringLiteral("color: #C00000"));
     grdPromociones = Control<vaSpread>("grdPromociones");
     grdPromociones->SetMaxRows(0);
+    grdPromociones->SetMaxCols(0);
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     namespace F = Formulario;
     F::Poner(this, F::Columna({lblCoinciden, F::Control(grdPromociones).Estira(1), lblSolapar, F::Botones({}, {cmdVolver})}));

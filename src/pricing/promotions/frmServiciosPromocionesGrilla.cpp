@@ -218,6 +218,7 @@ bool frmServiciosPromocionesGrilla::EmpresaElegida() const
 void frmServiciosPromocionesGrilla::Vaciar()
 {
     grdPromociones->SetMaxRows(0);
+    m_buscada = false;
 }
 
 void frmServiciosPromocionesGrilla::Buscar(bool porServicio)
@@ -262,6 +263,7 @@ void frmServiciosPromocionesGrilla::Buscar(bool porServicio)
                                  .Texto(ServicioCodigo)
                                  .Texto(ServicioFecha),
                              false, true, false);
+    m_buscada = true;
     m_desde = desde;
     m_hasta = hasta;
     if (g->MaxRows() > 0)
@@ -373,17 +375,30 @@ void frmServiciosPromocionesGrilla::AbrirEditor(int tipoOperacion)
         }
         numero = grdPromociones->GetText(col, fila).trimmed();
     }
+    QString grabada = numero;
     {
         frmServiciosPromociones2 editor(this);
         editor.Empresa = CodigoEmpresa();
         editor.TipoOperacion = tipoOperacion;
         editor.Numero = numero;
         Plataforma::MostrarModal(&editor);
+        grabada = editor.Numero.trimmed();
     }
-    if (tipoOperacion != 2 && servicio) {
-        Buscar(true);
+    if (tipoOperacion == 2)
+        return;
+    // The list shows what was just saved, the template chosen kept; a new
+    // one saved is the one chosen when the search lists it.
+    vaSpread* g = grdPromociones;
+    const QStringList clave{QStringLiteral("Numero")};
+    if (servicio) {
+        FuncionesVarias::GrillaRecargar(g, clave, [this] { Buscar(true); });
         MostrarServicio();
+    } else if (m_buscada) {
+        FuncionesVarias::GrillaRecargar(g, clave, [this] { Buscar(false); });
     }
+    if (tipoOperacion == 0 && grabada != numero)
+        if (const int fila = g->FilaDeClave({grabada}); fila > 0)
+            g->SetActiveCell(std::max(1, ComunPrecios::Columna(g, "Nombre")), fila);
 }
 
 void frmServiciosPromocionesGrilla::cmdAlta_Click()
@@ -441,7 +456,7 @@ void frmServiciosPromocionesGrilla::cmdDesafectar_Click()
         return;
     }
     Plataforma::MsgBox(QStringLiteral("La promoción se desafectó del servicio"), vb::vbInformation, QString(), this);
-    Buscar(true);
+    FuncionesVarias::GrillaRecargar(g, {QStringLiteral("Numero")}, [this] { Buscar(true); });
     MostrarServicio();
 }
 

@@ -96,4 +96,6 @@ private:
     clsGrilla m_busqueda;
     int m_primerDia = 0;
     QDate m_desde, m_hasta;
+    // The grid holds a search's answer (no filter edited since).
+    bool m_buscada = false;
 };

@@ -58,6 +58,11 @@ frmServiciosRevolearSel::frmServiciosRevolearSel(QWidget* padre)
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     grdServicios = Control<vaSpread>("grdServicios");
     grdCaminos = Control<vaSpread>("grdCaminos");
+    // Until the search the lists have no columns: the server's row sets bring them.
+    for (vaSpread* g : {grdServicios, grdCaminos}) {
+        g->SetMaxRows(0);
+        g->SetMaxCols(0);
+    }
     grdServicios->SetOperationMode(ModoOperacion::SeleccionSimple);
     grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);
     for (vaSpread* g : {grdServicios, grdCaminos})
@@ -114,6 +119,7 @@ frmServiciosRevolearSel::frmServiciosRevolearSel(QWidget* padre)
         *codigo = 0;
         grdServicios->TeclaAtendida();
         m_busqueda->ProcesarBusqueda(tecla);
+        CaminoDeLoListado();
     });
     connect(grdServicios, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
@@ -193,6 +199,7 @@ void frmServiciosRevolearSel::Buscar()
         CargarCamino(1);
     } else {
         grdCaminos->SetMaxRows(0);
+        m_filaCamino = 0;
     }
     m_busqueda->SetColumnaBusqueda(2);
     m_busqueda->SetTextoBusqueda(QString());
@@ -208,6 +215,18 @@ void frmServiciosRevolearSel::CargarCamino(int fila)
                                 .Texto(Celda(grdServicios, "Camino", fila).left(3))
                                 .Texto(Celda(grdServicios, "Hora", fila));
     Aplicacion()->CargarSQL(grdCaminos, horario, false, true);
+    m_filaCamino = fila;
+}
+
+void frmServiciosRevolearSel::CaminoDeLoListado()
+{
+    const int fila = grdServicios->ActiveRow();
+    if (m_busqueda->PrimeraFilaVisible() == 0 || fila < 1 || fila > grdServicios->MaxRows() || grdServicios->RowHidden(fila)) {
+        grdCaminos->SetMaxRows(0);
+        m_filaCamino = 0;
+    } else if (fila != m_filaCamino) {
+        CargarCamino(fila);
+    }
 }
 
 void frmServiciosRevolearSel::Aceptar()

@@ -59,9 +59,13 @@ private:
     bool ValidarRango();
     void Buscar();
     void CargarCamino(int fila);
+    // After the typed search: the timetable of the active row while the list
+    // shows it, none when the list hides it.
+    void CaminoDeLoListado();
     void Aceptar();
     QDateTime Desde() const;
     QDateTime Hasta() const;
 
     std::unique_ptr<clsGrilla> m_busqueda;
+    int m_filaCamino = 0;   // the row whose timetable is shown, 0 none
 };

@@ -422,6 +422,9 @@ void frmServiciosEnVenta::FormKeyUp(int codigo, int shift)
         close();
         return;
     }
+    // In a text, date or number field its own editing keys come first (Ctrl+A selects its text).
+    if (TeclaDelCampo(codigo, shift))
+        return;
     if (EjecutarAtajoTeclado(codigo, shift))
         return;
     if (picFiltrosGeograficos->isHidden())

@@ -173,7 +173,10 @@ public:
     void BuscarServicios(bool delUsuario = false);
     bool HayFiltroBasico() const;
     bool ConfirmarRangoFechas(bool delUsuario);
-    void EjecutarBusqueda();
+    // Reads the grid again; the service focused before stays focused when it
+    // is still listed, and after a command (not the user's search) no row is
+    // focused when it is not.
+    void EjecutarBusqueda(bool delUsuario = false);
     QString GrabarBusqueda();
     // The 24 arguments of the search call, in order, from the filters.
     QStringList ArgumentosBusqueda() const;
@@ -213,6 +216,10 @@ public:
     void VaciarRecorrido();
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
+    // A pane too narrow for the stops it shows widens, up to two fifths of
+    // the room it shares with the grid (which scrolls sideways anyway); it
+    // never narrows by itself.
+    void EnsancharRecorrido();
 
     // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
     // A popup entry (or submenu title) by its name; null for an unknown name.

@@ -63,7 +63,7 @@ void frmServiciosEnVenta::BuscarServicios(bool delUsuario)
     if (!ConfirmarRangoFechas(delUsuario))
         return;
     const frmServiciosEnVenta_BusquedaInterno::RelojDeArena reloj;
-    EjecutarBusqueda();
+    EjecutarBusqueda(delUsuario);
 }
 
 bool frmServiciosEnVenta::HayFiltroBasico() const
@@ -93,8 +93,9 @@ bool frmServiciosEnVenta::ConfirmarRangoFechas(bool delUsuario)
     return true;
 }
 
-void frmServiciosEnVenta::EjecutarBusqueda()
+void frmServiciosEnVenta::EjecutarBusqueda(bool delUsuario)
 {
+    const QString enfocado = dxDBGrid1->ValorEnfocado(QStringLiteral("ID")).value_or(QString()).trimmed();
     VaciarRecorrido();
     OcultarFiltrosGeograficos();
     ConexionBusqueda = GrabarBusqueda();
@@ -105,6 +106,13 @@ void frmServiciosEnVenta::EjecutarBusqueda()
         LeerGrilla(ConexionBusqueda);
     }
     RestaurarPosicionGrilla();
+    // The row at the kept position may be another service now: the one focused before is looked for.
+    if (!enfocado.isEmpty()) {
+        if (const int fila = dxDBGrid1->FilaDatosDeValor(QStringLiteral("ID"), enfocado); fila >= 0)
+            dxDBGrid1->EnfocarFilaDatos(fila);
+        if (dxDBGrid1->ValorEnfocado(QStringLiteral("ID")).value_or(QString()).trimmed() != enfocado && !delUsuario)
+            dxDBGrid1->QuitarFoco();
+    }
     HayListasCNRT = ActualizarAlertasListasCNRT();
 }
 

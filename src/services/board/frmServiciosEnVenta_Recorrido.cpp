@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSplitter>
 
 #include "frmServiciosEnVenta.h"
 #include "app/ClsAplicacion.h"
@@ -85,8 +87,27 @@ void frmServiciosEnVenta::CargarRecorrido()
                                    false, true);
 
     PintarRecorrido(Gr_MaeCam);
+    EnsancharRecorrido();
     if (Gr_MaeCam->MaxRows() > 0)
         MostrarParadaRecorrido(1);
+}
+
+void frmServiciosEnVenta::EnsancharRecorrido()
+{
+    auto* medio = qobject_cast<QSplitter*>(SSSplitter1->widget(1));
+    if (!medio || !isVisible())
+        return;
+    QList<int> anchos = medio->sizes();
+    if (anchos.size() < 3)
+        return;
+    const QMargins margenes = SSPanel2->layout() ? SSPanel2->layout()->contentsMargins() : QMargins();
+    const int pide = Gr_MaeCam->AnchoSinDesplazar(true) + margenes.left() + margenes.right() + 2 * SSPanel2->frameWidth();
+    const int ancho = std::min(pide, (anchos[1] + anchos[2]) * 2 / 5);
+    if (ancho <= anchos[2])
+        return;
+    anchos[1] -= ancho - anchos[2];
+    anchos[2] = ancho;
+    medio->setSizes(anchos);
 }
 
 // Colours each row by how its stop is closed and draws a black line over

@@ -279,6 +279,9 @@ bool FrmServicioAdicional2::Design()
         if (col > 0)
             grdStock->SetColHidden(col, true);
     }
+    // The stops, payment forms and discounts read whole: the service's data beside them has room.
+    for (vaSpread* lista : {griParadas, griFormasPago, sprDescuentos})
+        lista->PedirAnchoDeTextos(0.22);
     chkCopiarStock->setChecked(false);
     fraStock->setEnabled(false);
     fraComentarios->setEnabled(false);

@@ -44,7 +44,8 @@ frmBoletoComentario::frmBoletoComentario(QWidget* padre) : Ventana(padre, QStrin
                                      .Busqueda = lblBusqueda,
                                      .TituloBusqueda = Label7,
                                      .Comandos = {cmdAlta, cmdBaja, cmdCopiarAlPortapapeles},
-                                     .Volver = cmdSalir});
+                                     .Volver = cmdSalir,
+                                     .Clave = {QStringLiteral("Orden")}});
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Fila({chkAnulados, F::Estirar()}), Lista->Lista().Estira(1), Label1, txtComentario,
@@ -105,8 +106,18 @@ void frmBoletoComentario::MostrarComentario(int fila)
     txtComentario->SetTexto(Lista->Dato(QStringLiteral("Comentario"), fila));
 }
 
+void frmBoletoComentario::ReleerComentarios()
+{
+    Lista->Recargar([this] { CargarComentarios(); });
+    MostrarComentario(Lista->FilaElegida());
+}
+
 void frmBoletoComentario::EliminarComentario()
 {
+    if (Lista->FilaElegida() < 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
     const QString orden = Lista->DatoActivo(QStringLiteral("Orden")).trimmed();
     if (Plataforma::MsgBox(QStringLiteral("¿ Está seguro que desea eliminar el comentario ?"), vb::vbYesNo | vb::vbQuestion,
                            QString(), this)
@@ -114,7 +125,7 @@ void frmBoletoComentario::EliminarComentario()
         Aplicacion()->EjecutarSQL(
             Llamada(QStringLiteral("Boletos_Comentarios_Baja2")).Entero(orden.toLongLong()).Texto(Aplicacion()->Usuario));
     // The list shows what the server kept, whatever happened.
-    CargarComentarios();
+    ReleerComentarios();
 }
 
 void frmBoletoComentario::Agregar()
@@ -122,7 +133,7 @@ void frmBoletoComentario::Agregar()
     auto alta = std::make_unique<frmBoletoComentarioAlta>(this);
     alta->Empresa = Empresa;
     Plataforma::MostrarModal(alta.get());
-    CargarComentarios();
+    ReleerComentarios();
 }
 
 ZOLM_VENTANA(frmBoletoComentario)

@@ -35,6 +35,8 @@ public:
     bool Design() override;
     void CargarComentarios();
     void EliminarComentario();
+    // The list read again after a command, the same comment chosen (or none).
+    void ReleerComentarios();
     void Agregar();
 
 protected:

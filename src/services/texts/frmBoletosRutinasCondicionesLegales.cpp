@@ -45,7 +45,8 @@ frmBoletosRutinasCondicionesLegales::frmBoletosRutinasCondicionesLegales(QWidget
     Lista = new ListaCatalogo(this, {.Grilla = grCondicionesLegales,
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdModificar, cmdConsultar},
-                                     .Volver = cmdVolver});
+                                     .Volver = cmdVolver,
+                                     .Clave = {QStringLiteral("Empresa")}});
     Formulario::Poner(this, Lista->Capa());
     resize(900, 480);
 
@@ -121,7 +122,7 @@ void frmBoletosRutinasCondicionesLegales::FormatearGrilla()
 bool frmBoletosRutinasCondicionesLegales::AbrirEditor(bool consultar)
 {
     namespace I = frmBoletosRutinasCondicionesLegalesInterno;
-    if (grCondicionesLegales->MaxRows() < 1) {
+    if (Lista->FilaElegida() < 1) {
         FuncionesVarias::MostrarMensaje(I::kSinCondiciones);
         return false;
     }
@@ -143,7 +144,7 @@ void frmBoletosRutinasCondicionesLegales::ModificarCondicion()
     if (SoloConsulta())
         return;
     if (AbrirEditor(false))
-        CargarGrilla();
+        Lista->Recargar([this] { CargarGrilla(); });
 }
 
 void frmBoletosRutinasCondicionesLegales::ConsultarCondicion() { AbrirEditor(true); }

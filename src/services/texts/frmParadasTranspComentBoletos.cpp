@@ -78,6 +78,7 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     griParadas = Control<vaSpread>("griParadas");
     griParadas->SetMaxRows(0);
+    griParadas->SetMaxCols(0);
     panBusqueda = Control<QWidget>("panBusqueda");
     lblBusqueda = Control<QLabel>("lblBusqueda");
     EstiloNegrita::Fijar(lblBusqueda);

@@ -51,7 +51,8 @@ frmServiciosLineas::frmServiciosLineas(QWidget* padre) : Ventana(padre, QStringL
     Lista = new ListaCatalogo(this, {.Grilla = grdLineas,
                                      .Busqueda = lblBusqueda,
                                      .Comandos = {cmdAgregar, cmdConsultar, cmdModificar, cmdAnular},
-                                     .Volver = cmdVolver});
+                                     .Volver = cmdVolver,
+                                     .Clave = {QStringLiteral("Codigo")}});
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Fila({F::Estirar(), chkVerAnulados}), Lista->Capa().Estira(1)}));
@@ -112,7 +113,7 @@ void frmServiciosLineas::VerAnulados()
 
 bool frmServiciosLineas::HayFilas()
 {
-    if (grdLineas->MaxRows() > 0)
+    if (Lista->FilaElegida() > 0)
         return true;
     FuncionesVarias::MostrarMensaje(frmServiciosLineasInterno::kSinLinea);
     return false;
@@ -139,7 +140,7 @@ bool frmServiciosLineas::AbrirEditor(int tipoOperacion)
 void frmServiciosLineas::Agregar()
 {
     if (AbrirEditor(frmServiciosLineasABM::Agregar))
-        CargarGrilla();
+        Lista->Recargar([this] { CargarGrilla(); });
 }
 
 void frmServiciosLineas::Consultar()
@@ -151,7 +152,7 @@ void frmServiciosLineas::Consultar()
 void frmServiciosLineas::Modificar()
 {
     if (HayFilas() && AbrirEditor(frmServiciosLineasABM::Modificar))
-        CargarGrilla();
+        Lista->Recargar([this] { CargarGrilla(); });
 }
 
 void frmServiciosLineas::Anular()
@@ -172,7 +173,7 @@ void frmServiciosLineas::Anular()
                              .Texto(activar ? QStringLiteral("0") : QStringLiteral("1"))
                              .Texto(Aplicacion()->Usuario);
     Aplicacion()->EjecutarSQL(baja);
-    CargarGrilla();
+    Lista->Recargar([this] { CargarGrilla(); });
 }
 
 ZOLM_VENTANA(frmServiciosLineas)

@@ -157,7 +157,11 @@ void frmServiciosComentarios::MostrarDialogoComentario(frmServiciosComentariosAl
     // A message added stays added whatever later dialogs do: the board searches again.
     Exito = Exito || alta.Exito;
     alta.Descargar();
-    Design();
+    // Read again, the same message chosen (or none) and shown.
+    griComentarios->SetColumnasClave({frmServiciosComentariosInterno::kColumnaOrden});
+    griComentarios->Recargar([this] { Design(); });
+    txtComentario->clear();
+    MostrarComentario(griComentarios->ActiveRow());
 }
 
 void frmServiciosComentarios::AgregarComentario()

@@ -13,6 +13,7 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
@@ -351,31 +352,36 @@ void frmReintegrosCierreVuelta::CierreCambiado()
 void frmReintegrosCierreVuelta::RecalcularAjuste()
 {
     const int filas = grdServicios->MaxRows();
+    QDateTime llegadaProgramada;
     if (filas > 0) {
         FechaHoraInicio = Instante(Col.FechaD, Col.HoraD, 1);
-        FechaHoraFin = FechaHoraFin.isValid() ? CierreTipeado() : Instante(Col.FechaH, Col.HoraH, filas);
+        llegadaProgramada = Instante(Col.FechaH, Col.HoraH, filas);
+        FechaHoraFin = FechaHoraFin.isValid() ? CierreTipeado() : llegadaProgramada;
     }
     if (Campos.chkCobraServicio->isChecked()) {
         Campos.fpServicioCant->SetValor(filas);
         return;
     }
-    std::array<int, 4> comidas{};
-    if (filas > 0)
-        comidas = CalculoReintegro::ComidasPorHorario(FechaHoraInicio, FechaHoraFin, Parametros);
-    QList<CalculoReintegro::Seccion> secciones;
-    for (int f = 1; f <= filas; ++f)
-        secciones << CalculoReintegro::Seccion{true, CamposVale::EsUno(Grilla(Col.IR, f)), CamposVale::EsUno(Grilla(Col.FR, f)),
-                                               Instante(Col.FechaD, Col.HoraD, f), Instante(Col.FechaH, Col.HoraH, f)};
-    for (int k = 0; k < 4; ++k) {
-        Campos.Cant[k]->SetValor(comidas[size_t(k)]);
-        Campos.Imp[k]->SetDiezmilesimos(Campos.Uni[k]->Monto().Por(comidas[size_t(k)]).Diezmilesimos());
+    // The voucher as issued (corrected by hand or not) and what the real return earns beyond the scheduled
+    // arrival, each meal by the same hour rules: a later return never gives less. The bed follows the waits
+    // between sections, which the close does not change.
+    std::array<int, 4> real{}, programada{};
+    if (filas > 0) {
+        real = CalculoReintegro::ComidasPorHorario(FechaHoraInicio, FechaHoraFin, Parametros);
+        programada = CalculoReintegro::ComidasPorHorario(FechaHoraInicio, llegadaProgramada, Parametros);
     }
-    Campos.Imp[CamposVale::Cama]->SetDiezmilesimos(CalculoReintegro::CalcularCama(Parametros, secciones).Monto.Diezmilesimos());
-    const CalculoReintegro::Totales t = Campos.Totalizar();
-    Campos.fpAutorizadoAjuste->SetDiezmilesimos((t.Autorizado - AutorizadoEmitido).Diezmilesimos());
-    Campos.fpNoAutorizadoAjuste->SetDiezmilesimos((t.NoAutorizado - NoAutorizadoEmitido).Diezmilesimos());
-    Campos.fpTotalAjuste->SetDiezmilesimos(
-        (Campos.fpAutorizadoAjuste->Monto() + Campos.fpNoAutorizadoAjuste->Monto()).Diezmilesimos());
+    Importe autorizado, noAutorizado;
+    for (int k = 0; k < 4; ++k) {
+        const int mas = real[size_t(k)] - programada[size_t(k)];
+        const Importe diferencia = Campos.Uni[k]->Monto().Por(mas);
+        Campos.Cant[k]->SetValor(CantidadEmitida[size_t(k)] + mas);
+        Campos.Imp[k]->SetDiezmilesimos((ImporteEmitido[size_t(k)] + diferencia).Diezmilesimos());
+        (Campos.Bloqueo[k]->isChecked() ? noAutorizado : autorizado) += diferencia;
+    }
+    Campos.Imp[CamposVale::Cama]->SetDiezmilesimos(ImporteEmitido[CamposVale::Cama].Diezmilesimos());
+    Campos.fpAutorizadoAjuste->SetDiezmilesimos(autorizado.Diezmilesimos());
+    Campos.fpNoAutorizadoAjuste->SetDiezmilesimos(noAutorizado.Diezmilesimos());
+    Campos.fpTotalAjuste->SetDiezmilesimos((autorizado + noAutorizado).Diezmilesimos());
     Recalculado = true;
     AjustePendiente = false;
     CierreRecalculado = CierreTipeado();
@@ -395,16 +401,31 @@ bool frmReintegrosCierreVuelta::ValidarAjuste()
     return false;
 }
 
+bool frmReintegrosCierreVuelta::ValidarCierre()
+{
+    const QDateTime cierre = CierreTipeado();
+    const QDateTime salida = grdServicios->MaxRows() > 0 ? Instante(Col.FechaD, Col.HoraD, 1) : QDateTime();
+    const char* mensaje = nullptr;
+    if (!cierre.isValid())
+        mensaje = "La fecha y hora de llegada no es válida";
+    else if (cierre > RelojSistema::Ahora())
+        mensaje = "La llegada no puede ser posterior a la fecha y hora actual";
+    else if (salida.isValid() && cierre < salida)
+        mensaje = "La llegada no puede ser anterior a la salida del viaje";
+    if (!mensaje)
+        return true;
+    FuncionesVarias::MostrarMensaje(QString::fromUtf8(mensaje), 0);
+    fpFechaCierre->setFocus();
+    return false;
+}
+
 void frmReintegrosCierreVuelta::ReajustarReintegro()
 {
-    if (!CierreTipeado().isValid()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha y hora de llegada no es válida"), 0);
-        fpFechaCierre->setFocus();
+    if (!ValidarCierre())
         return;
-    }
     RecalcularAjuste();
+    // A refused adjustment leaves the recalculated items in sight, so the user sees why; nothing of it is sent.
     if (!ValidarAjuste()) {
-        CargarReintegro();
         for (fpCurrency* f : {Campos.fpAutorizadoAjuste, Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
             f->SetDiezmilesimos(0);
         Recalculado = false;
@@ -414,11 +435,8 @@ void frmReintegrosCierreVuelta::ReajustarReintegro()
 
 void frmReintegrosCierreVuelta::CerrarVuelta()
 {
-    if (!CierreTipeado().isValid()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha y hora de llegada no es válida"), 0);
-        fpFechaCierre->setFocus();
+    if (!ValidarCierre())
         return;
-    }
     if (AjustePendiente) {
         FuncionesVarias::MostrarMensaje(
             QStringLiteral("La fecha de llegada cambió después del cálculo. Debe volver a Recalcular Ajuste."), 0);

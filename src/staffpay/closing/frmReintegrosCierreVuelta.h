@@ -92,6 +92,8 @@ public:
     LoteLlamadas ArmarLoteAjuste() const;
     // The close as typed; invalid when the two fields do not make one.
     QDateTime CierreTipeado() const;
+    // A close that is a date and time, not later than now nor before the trip's departure; else says why.
+    bool ValidarCierre();
     // True while the adjustment shown was recalculated for the close as it stands.
     bool AjusteVigente() const { return !AjustePendiente; }
 

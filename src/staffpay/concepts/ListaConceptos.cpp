@@ -91,7 +91,7 @@ void ListaConceptos::PonerFormulario(const QList<QPushButton*>& comandos)
 {
     auto* titulo = new QLabel(QStringLiteral("Búsqueda:"), this);
     Lista = new ListaCatalogo(this, {.Grilla = grd, .Busqueda = lblBusqueda, .TituloBusqueda = titulo,
-                                     .Comandos = comandos, .Volver = cmdCancelar});
+                                     .Comandos = comandos, .Volver = cmdCancelar, .Clave = {QStringLiteral("Id")}});
     Lista->DespuesDeBuscar([this] { ActualizarBotonAnular(0); });
     auto* fraBusqueda = Control<QGroupBox>("fraBusqueda");
     auto* fraBotones = Control<QWidget>("fraBotones");
@@ -145,6 +145,13 @@ void ListaConceptos::CargarLista()
     ActualizarBotonAnular(0);
 }
 
+void ListaConceptos::Releer()
+{
+    Lista->Recargar([this] { CargarLista(); });
+    FormatearGrilla();
+    ActualizarBotonAnular(0);
+}
+
 void ListaConceptos::FormatearGrilla()
 {
     const auto columna = [this](const QString& titulo) {
@@ -184,7 +191,8 @@ void ListaConceptos::ActualizarBotonAnular(int fila)
 {
     if (grd->MaxRows() < 1)
         return;
-    const bool activa = Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("0");
+    // With no row chosen the button offers the usual command.
+    const bool activa = (fila < 1 && grd->ActiveRow() < 1) || Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("0");
     cmdAnular->setText(activa ? QStringLiteral("Anula&r") : QStringLiteral("Activa&r"));
     cmdAnular->setIcon(QApplication::style()->standardIcon(activa ? QStyle::SP_DialogCancelButton
                                                                   : QStyle::SP_DialogApplyButton));
@@ -230,8 +238,7 @@ void ListaConceptos::Agregar()
     if (!cmdAgregar->isEnabled())
         return;
     AbrirEditor(0);
-    CargarLista();
-    FormatearGrilla();
+    Releer();
 }
 
 void ListaConceptos::Modificar()
@@ -247,8 +254,7 @@ void ListaConceptos::Modificar()
         return;
     }
     AbrirEditor(1);
-    CargarLista();
-    FormatearGrilla();
+    Releer();
 }
 
 void ListaConceptos::Consultar()
@@ -287,9 +293,7 @@ void ListaConceptos::AnularActivar()
         }
         Plataforma::MsgBox(anulado == QLatin1String("0") ? m_textos.Anulo : m_textos.Activo, vb::vbInformation, QString(), this);
     }
-    CargarLista();
-    FormatearGrilla();
-    ActualizarBotonAnular(0);
+    Releer();
 }
 
 void ListaConceptos::Imprimir()

@@ -34,6 +34,8 @@ public:
 
     // Reloads the list (nothing while the window loads) and formats it.
     void CargarLista();
+    // The list read again after a command, the same row chosen (or none).
+    void Releer();
     void FormatearGrilla();
     void ActualizarBotonAnular(int fila = 0);
     void Agregar();

@@ -494,7 +494,7 @@ void frmGuardiasReintegrosGrilla::ConsultarPorLegajo()
     }
     Plataforma::MostrarModal(&otro);
     if (hayFilas)
-        BuscarReintegros();
+        Releer();
 }
 
 ZOLM_VENTANA(frmGuardiasReintegrosGrilla)

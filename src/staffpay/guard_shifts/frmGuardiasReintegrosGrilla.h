@@ -99,6 +99,8 @@ public:
     // ---- search (the first message stops it; false then)
     void Buscar();
     bool BuscarReintegros();
+    // The same after a command, the vouchers marked and the one chosen kept.
+    void Releer();
     bool BuscarPorFiltros();
     bool BuscarPorLegajo();
     void ActualizarSeleccion();

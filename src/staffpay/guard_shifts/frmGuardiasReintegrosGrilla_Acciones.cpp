@@ -13,6 +13,7 @@
 #include "platform/vaSpread.h"
 #include "staffpay/vouchers/GrillaVales.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -33,6 +34,15 @@ bool NombreDeReporteValido(const QString& nombre)
 
 } // namespace frmGuardiasReintegrosGrilla_AccionesInterno
 } // namespace
+
+void frmGuardiasReintegrosGrilla::Releer()
+{
+    // The vouchers marked stay marked where they are still listed, so the
+    // next command (Pagar after Imprimir) goes on with them.
+    FuncionesVarias::GrillaRecargar(grdReintegros, {QStringLiteral("Empresa"), QStringLiteral("Numero")},
+                                    [this] { BuscarReintegros(); });
+    ActualizarSeleccion();
+}
 
 bool frmGuardiasReintegrosGrilla::Confirmar(const QString& pregunta)
 {
@@ -88,7 +98,7 @@ void frmGuardiasReintegrosGrilla::AnularReintegro()
                                    .Texto(Celda(Col.Numero, fila).trimmed())
                                    .Texto(Aplicacion()->Usuario);
         if (RespuestaGrabacion::Grabar(*Aplicacion(), anular).Informar(QStringLiteral("No se pudo anular el reintegro")))
-            BuscarReintegros();
+            Releer();
     }
     grdReintegros->setFocus();
 }
@@ -207,7 +217,7 @@ void frmGuardiasReintegrosGrilla::ImprimirReintegros()
     if (!EnviarImpresion(ArmarLoteImpresion(filas), conexion))
         return;
     EmitirReporte(conexion, Celda(Col.Empresa, filas.last()).trimmed().left(3));
-    BuscarReintegros();
+    Releer();
 }
 
 bool frmGuardiasReintegrosGrilla::EmitirReporte(const QString& conexion, const QString& empresa)
@@ -294,7 +304,7 @@ void frmGuardiasReintegrosGrilla::PagarReintegros()
     }
     const RespuestaGrabacion pago = RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLotePago(filas, origen, Rendicion));
     if (pago.Informar(QStringLiteral("No se pudo pagar los reintegros"))) {
-        BuscarReintegros();
+        Releer();
         FuncionesVarias::MostrarMensaje(GrillaVales::Pagado(pago), vb::vbInformation);
     }
 }

@@ -13,6 +13,7 @@
 #include "staffpay/vouchers/GrillaVales.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -112,8 +113,14 @@ bool frmPersonalMovimientos::AbrirEditor(int tipoOperacion, int fila)
     Plataforma::MostrarModal(editor.get());
     editor->Descargar();
     if (Exito)
-        CargarLista();
+        Releer();
     return Exito;
+}
+
+void frmPersonalMovimientos::Releer()
+{
+    FuncionesVarias::GrillaRecargar(grdMovimientos, {QStringLiteral("Codigo")}, [this] { CargarLista(); });
+    BotonesParaFila(grdMovimientos->ActiveRow());
 }
 
 void frmPersonalMovimientos::Agregar() { AbrirEditor(0, 0); }
@@ -121,17 +128,17 @@ void frmPersonalMovimientos::Agregar() { AbrirEditor(0, 0); }
 void frmPersonalMovimientos::Modificar()
 {
     namespace I = frmPersonalMovimientosInterno;
-    if (grdMovimientos->MaxRows() < 1) {
+    if (grdMovimientos->MaxRows() < 1 || grdMovimientos->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(I::kSinFila);
         return;
     }
-    AbrirEditor(1, std::max(1, grdMovimientos->ActiveRow()));
+    AbrirEditor(1, grdMovimientos->ActiveRow());
 }
 
 void frmPersonalMovimientos::AnularActivar()
 {
     namespace I = frmPersonalMovimientosInterno;
-    if (grdMovimientos->MaxRows() < 1) {
+    if (grdMovimientos->MaxRows() < 1 || grdMovimientos->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(I::kSinFila);
         return;
     }
@@ -141,7 +148,7 @@ void frmPersonalMovimientos::AnularActivar()
                            vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"), this)
         != vb::vbYes)
         return;
-    const int fila = std::max(1, grdMovimientos->ActiveRow());
+    const int fila = grdMovimientos->ActiveRow();
     const Llamada baja = Llamada(QStringLiteral("Personal_Movimientos2_Baja"))
                              .Texto(Empresa)
                              .Texto(Dato("Codigo", fila).trimmed())
@@ -149,7 +156,7 @@ void frmPersonalMovimientos::AnularActivar()
                              .Texto(Aplicacion()->Usuario);
     // A refusal is shown; the list is read again either way.
     RespuestaGrabacion::Grabar(*Aplicacion(), baja).Informar(QStringLiteral("No se pudo cambiar el estado del movimiento"));
-    CargarLista();
+    Releer();
 }
 
 ZOLM_VENTANA(frmPersonalMovimientos)

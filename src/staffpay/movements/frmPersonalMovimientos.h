@@ -25,6 +25,8 @@ public:
     QCheckBox* chkVerAnulados;
 
     void CargarLista();
+    // The list read again after a command, the same movement type chosen (or none).
+    void Releer();
     void Agregar();
     void Modificar();
     void AnularActivar();

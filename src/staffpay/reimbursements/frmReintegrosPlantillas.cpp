@@ -95,13 +95,15 @@ void frmReintegrosPlantillas::CargarListaPlantillas()
 
 QString frmReintegrosPlantillas::CodigoActivo() const
 {
-    const int fila = grdPlantillas->ActiveRow() > 0 ? grdPlantillas->ActiveRow() : 1;
+    const int fila = grdPlantillas->ActiveRow();
+    if (fila < 1)
+        return QString();
     return FuncionesVarias::GrillaDatoLeer(grdPlantillas, QStringLiteral("Codigo"), fila).value_or(QString()).trimmed();
 }
 
 void frmReintegrosPlantillas::AbrirEditor(int tipoOperacion)
 {
-    if (tipoOperacion != 0 && grdPlantillas->MaxRows() < 1) {
+    if (tipoOperacion != 0 && (grdPlantillas->MaxRows() < 1 || grdPlantillas->ActiveRow() < 1)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"), 0);
         return;
     }
@@ -114,12 +116,12 @@ void frmReintegrosPlantillas::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor.get());
     editor->Descargar();
     if (tipoOperacion != 2 && Exito)
-        CargarListaPlantillas();
+        Releer();
 }
 
 void frmReintegrosPlantillas::AnularActivarPlantilla()
 {
-    if (grdPlantillas->MaxRows() < 1) {
+    if (grdPlantillas->MaxRows() < 1 || grdPlantillas->ActiveRow() < 1) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"), 0);
         return;
     }
@@ -135,7 +137,12 @@ void frmReintegrosPlantillas::AnularActivarPlantilla()
                              .Texto(activar ? QStringLiteral("0") : QStringLiteral("1"))
                              .Texto(Aplicacion()->Usuario);
     RespuestaGrabacion::Grabar(*Aplicacion(), baja).Informar();
-    CargarListaPlantillas();
+    Releer();
+}
+
+void frmReintegrosPlantillas::Releer()
+{
+    FuncionesVarias::GrillaRecargar(grdPlantillas, {QStringLiteral("Codigo")}, [this] { CargarListaPlantillas(); });
 }
 
 ZOLM_VENTANA(frmReintegrosPlantillas)

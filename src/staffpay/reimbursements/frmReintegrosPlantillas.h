@@ -24,6 +24,8 @@ public:
     QCheckBox* chkVerAnulados;
 
     void CargarListaPlantillas();
+    // The list read again after a command, the same template chosen (or none).
+    void Releer();
     void AnularActivarPlantilla();
 
 protected:

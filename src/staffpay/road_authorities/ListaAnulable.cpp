@@ -56,7 +56,11 @@ void ListaAnulable::PonerEnPantalla(const QList<QWidget*>& extras)
         if (auto* b = qobject_cast<QPushButton*>(w))
             comandos << b;
     m_lista = std::make_unique<ListaCatalogo>(
-        this, ListaCatalogo::Controles{.Grilla = Grilla, .Busqueda = lblBusqueda, .Comandos = comandos, .Volver = cmdVolver});
+        this, ListaCatalogo::Controles{.Grilla = Grilla,
+                                       .Busqueda = lblBusqueda,
+                                       .Comandos = comandos,
+                                       .Volver = cmdVolver,
+                                       .Clave = {m_textos.columnaId}});
     m_lista->DespuesDeBuscar([this] { CaraAnular(); });
     Formulario::Poner(this, m_lista->Capa());
     resize(780, 460);
@@ -89,6 +93,13 @@ void ListaAnulable::RefrescarGrupos()
     buscador.SetearColumnaBusqueda();
 }
 
+void ListaAnulable::Releer()
+{
+    m_lista->Recargar([this] { RefrescarGrupos(); });
+    Formatear();
+    CaraAnular();
+}
+
 void ListaAnulable::Formatear()
 {
     for (const auto& [columna, ancho] : m_textos.anchos) {
@@ -112,7 +123,11 @@ QString ListaAnulable::Dato(const QString& columna, int fila) const
     return GrillaVales::Texto(Grilla, GrillaVales::Columna(Grilla, columna.toLatin1().constData()), fila);
 }
 
-int ListaAnulable::FilaActiva() const { return std::clamp(Grilla->ActiveRow(), 1, std::max(1, Grilla->MaxRows())); }
+int ListaAnulable::FilaActiva() const
+{
+    const int fila = Grilla->ActiveRow();
+    return fila < 1 ? 0 : std::min(fila, Grilla->MaxRows());
+}
 
 void ListaAnulable::CaraAnular(int fila)
 {
@@ -120,14 +135,14 @@ void ListaAnulable::CaraAnular(int fila)
         return;
     if (fila < 1)
         fila = FilaActiva();
-    const bool anulada = Dato(QStringLiteral("Anulado"), fila).trimmed() != QLatin1String("0");
+    const bool anulada = fila > 0 && Dato(QStringLiteral("Anulado"), fila).trimmed() != QLatin1String("0");
     cmdAnular->setText(anulada ? m_textos.caraActivar : QStringLiteral("&Anular"));
     cmdAnular->setIcon(QApplication::style()->standardIcon(anulada ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogDiscardButton));
 }
 
 bool ListaAnulable::FilaModificable()
 {
-    if (Grilla->MaxRows() < 1) {
+    if (FilaActiva() < 1) {
         FuncionesVarias::MostrarMensaje(m_textos.sinFilas);
         return false;
     }
@@ -141,8 +156,7 @@ bool ListaAnulable::FilaModificable()
 void ListaAnulable::Agregar()
 {
     AbrirEditor(0, 0);
-    RefrescarGrupos();
-    Formatear();
+    Releer();
 }
 
 void ListaAnulable::Modificar()
@@ -150,17 +164,16 @@ void ListaAnulable::Modificar()
     if (!FilaModificable())
         return;
     AbrirEditor(1, FilaActiva());
-    RefrescarGrupos();
-    Formatear();
+    Releer();
 }
 
 void ListaAnulable::AnularActivar()
 {
-    if (Grilla->MaxRows() < 1) {
+    const int fila = FilaActiva();
+    if (fila < 1) {
         FuncionesVarias::MostrarMensaje(m_textos.sinFilas + QLatin1Char('.'));
         return;
     }
-    const int fila = FilaActiva();
     const QString id = Dato(m_textos.columnaId, fila).trimmed();
     const QString anulado = Dato(QStringLiteral("Anulado"), fila).trimmed();
     const bool activar = anulado == QLatin1String("1");
@@ -185,9 +198,7 @@ void ListaAnulable::AnularActivar()
             return;
         }
     }
-    RefrescarGrupos();
-    Formatear();
-    CaraAnular();
+    Releer();
 }
 
 void ListaAnulable::Imprimir()

@@ -37,6 +37,8 @@ public:
 
     // Reads the list again, every row shown.
     void RefrescarGrupos();
+    // The same after a command, the record chosen kept (or none).
+    void Releer();
     void Agregar();
     void Modificar();
     void AnularActivar();
@@ -74,6 +76,7 @@ protected:
 
     // The row's cell by header; empty for a list without rows.
     QString Dato(const QString& columna, int fila) const;
+    // The row the commands act on; 0 when none is chosen.
     int FilaActiva() const;
     // The row's checks before modify and link: rows, not annulled. True to go on.
     bool FilaModificable();

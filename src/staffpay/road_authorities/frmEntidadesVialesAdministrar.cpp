@@ -157,12 +157,16 @@ void frmEntidadesVialesAdministrar::AbrirTarjetas(bool directo)
 {
     if (directo && (grInternos->MaxRows() < 1 || !PermisoAsignar))
         return;
+    if (directo && grInternos->ActiveRow() < 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
     Ventana* tarjetas = RegistroVentanas::Instancia("frmEntidadesVialesUnidades");
     if (!tarjetas)
         return;
     tarjetas->Fijar("ChasisEmpresa", FuncionesVarias::ComboObtenerCodigo(cmbEmpresa)).Fijar("AsignaDirecto", directo);
     if (directo) {
-        const int fila = std::clamp(grInternos->ActiveRow(), 1, grInternos->MaxRows());
+        const int fila = grInternos->ActiveRow();
         const auto dato = [this, fila](const char* nombre) { return GrillaVales::Texto(grInternos, GrillaVales::Columna(grInternos, nombre), fila); };
         QString dominio = dato("Dominio");
         while (!dominio.isEmpty() && dominio.back().isSpace())
@@ -173,7 +177,8 @@ void frmEntidadesVialesAdministrar::AbrirTarjetas(bool directo)
     }
     Plataforma::MostrarModal(tarjetas);
     tarjetas->Descargar();
-    Buscar();
+    // Read again, the same bus chosen.
+    FuncionesVarias::GrillaRecargar(grInternos, {QStringLiteral("Chasis")}, [this] { Buscar(); });
 }
 
 void frmEntidadesVialesAdministrar::Imprimir()

@@ -503,6 +503,7 @@ void frmRendicionDeReintegrosMultiple::Aceptar()
     }
     CabeceraId = r.Valor("CabeceraId").trimmed();
     close();
+    FuncionesVarias::MostrarMensaje(GrillaVales::Rendido(r), vb::vbInformation);
     if (ImprimeRendicion)
         ImprimirRendicion();
 }

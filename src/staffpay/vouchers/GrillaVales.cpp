@@ -7,6 +7,19 @@
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 
+namespace {
+namespace GrillaValesInterno {
+
+// "RET001 - Tráfico Retiro", from an answer's Agencia and AgenciaNombre.
+QString Agencia(const RespuestaGrabacion& respuesta)
+{
+    const QString nombre = respuesta.Valor("AgenciaNombre").trimmed();
+    return respuesta.Valor("Agencia").trimmed() + (nombre.isEmpty() ? QString() : QStringLiteral(" - ") + nombre);
+}
+
+} // namespace GrillaValesInterno
+} // namespace
+
 namespace GrillaVales {
 
 int Columna(const vaSpread* grilla, const char* encabezado)
@@ -46,13 +59,31 @@ QString Pesos(const Importe& monto)
 QString Pagado(const RespuestaGrabacion& pago)
 {
     const int cantidad = pago.Valor("Cantidad").trimmed().toInt();
-    const QString agencia = pago.Valor("Agencia").trimmed();
-    const QString nombre = pago.Valor("AgenciaNombre").trimmed();
     return (cantidad == 1 ? QStringLiteral("Se pagó 1 reintegro por ")
                           : QStringLiteral("Se pagaron %1 reintegros por ").arg(cantidad))
-           + Pesos(Importe::LeerO(pago.Valor("Importe"))) + QStringLiteral(" en la agencia ") + agencia
-           + (nombre.isEmpty() ? QString() : QStringLiteral(" - ") + nombre) + QStringLiteral(" (movimiento de caja ")
+           + Pesos(Importe::LeerO(pago.Valor("Importe"))) + QStringLiteral(" en la agencia ") + GrillaValesInterno::Agencia(pago)
+           + QStringLiteral(" (movimiento de caja ")
            + pago.Valor("Orden").trimmed() + QStringLiteral(").");
+}
+
+QString Rendido(const RespuestaGrabacion& rendicion)
+{
+    QString texto = QStringLiteral("Se rindió el reintegro ") + rendicion.Valor("Numero").trimmed() + QStringLiteral(" por ")
+                    + Pesos(Importe::LeerO(rendicion.Valor("Monto"))) + u'.';
+    const struct {
+        const char* importe;
+        const char* movimiento;
+        const char* que;
+    } cajas[] = {{"Efectivo", "MovimientoEfectivo", " El efectivo devuelto, %1, entró en la caja de la agencia "},
+                 {"Egreso", "MovimientoEgreso", " El excedente, %1, salió de la caja de la agencia "}};
+    for (const auto& c : cajas) {
+        const Importe monto = Importe::LeerO(rendicion.Valor(c.importe));
+        if (monto.EsCero())
+            continue;
+        texto += QString::fromUtf8(c.que).arg(Pesos(monto)) + GrillaValesInterno::Agencia(rendicion) + QStringLiteral(" (movimiento de caja ")
+                 + rendicion.Valor(c.movimiento).trimmed() + QStringLiteral(").");
+    }
+    return texto;
 }
 
 Plataforma::ControlReporte* Reporte(QObject* objetoCrystal)

@@ -29,6 +29,9 @@ QString Pesos(const Importe& monto);
 // What a payment paid, from the answer of its batch: how many vouchers, the
 // total taken out of the cash, the agency and the cash movement.
 QString Pagado(const RespuestaGrabacion& pago);
+// What a settlement's answer says it did: the voucher settled and its amount, the cash handed back that
+// entered the agency's cash and the excess paid out of it, each with its cash movement.
+QString Rendido(const RespuestaGrabacion& rendicion);
 
 // The caller's report control, or the program's when it gave none.
 Plataforma::ControlReporte* Reporte(QObject* objetoCrystal);

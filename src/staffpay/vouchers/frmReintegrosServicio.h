@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QDateTime>
+#include <functional>
 
 #include "platform/Importe.h"
 #include "ui/Ventana.h"
@@ -140,6 +141,8 @@ private:
     bool VerificarCierre(const QList<int>& filas);
     bool DescontarPendientes(const QList<int>& filas);
     void RecargarTrasCambio();
+    // The list read again through leer, the vouchers marked and the one chosen kept.
+    void Releer(const std::function<void()>& leer);
     frmReintegrosServicio* NuevaLista(int modo);
 
     Columnas c;

@@ -104,7 +104,7 @@ void frmReintegrosServicio::Agregar()
         [&exito](Ventana& v) { exito = v.Leer("Exito").toBool(); });
     update();
     if (exito) {
-        HayReintegros();
+        Releer([this] { HayReintegros(); });
         m_cambio = true;
     }
     grdReintegros->setFocus();
@@ -260,11 +260,19 @@ void frmReintegrosServicio::Imprimir()
 void frmReintegrosServicio::RecargarTrasCambio()
 {
     if (TipoConsulta == PorServicio) {
-        HayReintegros();
+        Releer([this] { HayReintegros(); });
         m_cambio = true;
     } else {
-        BuscarReintegros();
+        Releer([this] { BuscarReintegros(); });
     }
+}
+
+void frmReintegrosServicio::Releer(const std::function<void()>& leer)
+{
+    // The vouchers marked stay marked where they are still listed, so the
+    // next command (Pagar after Imprimir) goes on with them.
+    FuncionesVarias::GrillaRecargar(grdReintegros, {QStringLiteral("Empresa"), QStringLiteral("Numero")}, leer);
+    ActualizarSeleccion();
 }
 
 bool frmReintegrosServicio::ValidarPago(const QList<int>& filas)
@@ -323,7 +331,7 @@ void frmReintegrosServicio::Pagar()
                 .Texto(cmdPagarExtraordinario->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
     const RespuestaGrabacion pago = RespuestaGrabacion::Grabar(app, lote);
     if (pago.Informar(QStringLiteral("No se pudo pagar los reintegros"))) {
-        BuscarReintegros();
+        Releer([this] { BuscarReintegros(); });
         FuncionesVarias::MostrarMensaje(GrillaVales::Pagado(pago), vb::vbInformation);
     }
     ActualizarSeleccion();
@@ -369,8 +377,7 @@ void frmReintegrosServicio::Rendir()
                 .Fijar("ObjetoCrystal", QVariant::fromValue<QObject*>(ObjetoCrystal.data()));
         },
         [](Ventana&) {});
-    BuscarReintegros();
-    ActualizarSeleccion();
+    Releer([this] { BuscarReintegros(); });
 }
 
 bool frmReintegrosServicio::ValidarCierreVuelta(const QList<int>& filas)
@@ -412,8 +419,7 @@ void frmReintegrosServicio::CerrarVuelta()
             v.Fijar("Empresa", Dato(c.Empresa, fila).trimmed()).Fijar("Reintegro", Dato(c.Numero, fila)).Fijar("LlamadoTrafico", true);
         },
         [this](Ventana&) { grdReintegros->setFocus(); });
-    BuscarReintegros();
-    ActualizarSeleccion();
+    Releer([this] { BuscarReintegros(); });
 }
 
 void frmReintegrosServicio::CuentaCorriente()

@@ -1,8 +1,5 @@
--- Refuses the text unless the session's user holds the right over the
--- connection parameters. Needs SesionUsuario.
-SELECT 'No tiene permiso para modificar los parámetros de combinaciones' AS "@raiserror"
- WHERE NOT EXISTS (SELECT 1 FROM SesionUsuario u
-                     JOIN Seguridad_PermisosPersonal pp ON pp.Empresa = u.Empresa AND pp.Legajo = u.Legajo AND pp.Modulo = 2
-                     JOIN Seguridad_SubSistemas ss ON ss.Modulo = pp.Modulo AND ss.SubSistema = pp.SubSistema
-                     JOIN Seguridad_Acciones a ON a.Accion = pp.Accion
-                    WHERE ss.Descripcion = 'Parametros Trafico' AND a.Descripcion = 'Combinaciones');
+-- Refuses the text unless the session's user (@UsuarioSesion) holds the
+-- right over the connection parameters.
+SELECT 'Parametros Trafico' AS "@SubSistemaDerecho", 'Combinaciones' AS "@AccionDerecho";
+@include pricing/_common/Usuario_Derecho.sql;
+SELECT 'No tiene permiso para modificar los parámetros de combinaciones' AS "@raiserror" WHERE NOT @TieneDerecho;

@@ -1,10 +1,10 @@
 -- Reads pre-assignment @PreasignadoId (a whole number) for a confirmation
--- or a cancellation by @Usuario: @Pre its key, @Actual its state as the
+-- or a cancellation by the session's user (@UsuarioSesion): @Pre its key, @Actual its state as the
 -- windows see it ('' when there is none), @Id its service, @Rol, @Emp,
 -- @Leg, @Desde and @Hasta its role, person and stages; @Motivo why it
 -- cannot change any more (NULL while it is open). An open one whose
 -- service has left is stored as lapsed.
-SELECT CAST(@PreasignadoId AS INT) AS "@Pre", upper(trim(coalesce(@Usuario, ''))) AS "@Usr";
+SELECT CAST(@PreasignadoId AS INT) AS "@Pre", @UsuarioSesion AS "@Usr";
 SELECT coalesce((SELECT Estado FROM PreasignacionesPersonal WHERE PreasignadoId = @Pre), '') AS "@Actual";
 SELECT ServicioId AS "@Id", Rol AS "@Rol", Empresa AS "@Emp", Legajo AS "@Leg", OrdenDesde AS "@Desde", OrdenHasta AS "@Hasta"
   FROM ServiciosPersonalPreasignado WHERE PreasignadoId = @Pre;

@@ -2,7 +2,7 @@
 -- departure @Fecha ("yyyy-mm-dd hh:nn"), its arrivals moved by as much, with
 -- its record and priced items, as services of format @Formato ("1" new,
 -- "0" old). Error 1 when a service of the same trip already departs then.
--- Reads @ServicioFueraLineaId, @Fecha, @Usuario, @Cantidad and @Formato.
+-- Reads @ServicioFueraLineaId, @Fecha, @UsuarioSesion, @Cantidad and @Formato.
 SELECT s.ServicioId AS "@Origen", s.Empresa AS "@E", s.Fecha AS "@SalidaOrigen", s.FueraLineaOrigen AS "@Desde",
        s.FueraLineaDestino AS "@Hasta"
   FROM Servicios s WHERE s.ServicioId = CAST(@ServicioFueraLineaId AS INT);
@@ -28,7 +28,7 @@ INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Distribucion, Esta
 SELECT s.Empresa, printf('F%03d', @Base + k), @Salida, s.Tipo, s.Clase, s.Distribucion, 'FL',
        datetime(s.Llegada, printf('%+d seconds', CAST(@Segundos AS INT))), s.AgenciaTrafico, s.Linea, s.Calidad, s.TipoServicio,
        s.Especial, s.ContratoRef, s.ContratoTipoServ, s.FueraLineaOrigen, s.FueraLineaDestino, getdate(),
-       upper(trim(coalesce(@Usuario, '')))
+       @UsuarioSesion
   FROM Servicios s CROSS JOIN n WHERE s.ServicioId = @Origen;
 INSERT INTO ServiciosFueraLinea (ServicioId, IdaOrigen, IdaDestino, VueltaOrigen, VueltaDestino, IdaLlegada, VueltaSalida,
                                  VueltaLlegada, Distancia, Observaciones, ServiciosenDestino, RutasaTomarIda, RutasaTomarVuelta,
@@ -45,7 +45,7 @@ SELECT c.ServicioId, coalesce(f.IdaOrigen, ''), coalesce(f.IdaDestino, ''), coal
        coalesce(f.Peajes, ''), coalesce(f.Contratante, ''), coalesce(f.Contratante2, ''), coalesce(f.CabeceraTrafico, ''),
        coalesce(f.ValorKM, 0), coalesce(f.CodigoAutorizacion, ''), coalesce(f.Bano, '0'), coalesce(f.Radio, '0'),
        coalesce(f.Cafe, '0'), coalesce(f.Microfono, '0'), coalesce(f.Jugo, '0'), coalesce(f.Peliculas, '0'),
-       coalesce(f.LiquidosQuimicos, '0'), coalesce(f.PapelHigienico, '0'), getdate(), upper(trim(coalesce(@Usuario, '')))
+       coalesce(f.LiquidosQuimicos, '0'), coalesce(f.PapelHigienico, '0'), getdate(), @UsuarioSesion
   FROM Servicios c LEFT JOIN ServiciosFueraLinea f ON f.ServicioId = @Origen
  WHERE c.Empresa = @E AND c.Fecha = @Salida AND c.Servicio GLOB 'F[0-9][0-9][0-9]'
    AND CAST(substr(c.Servicio, 2) AS INT) BETWEEN @Base + 1 AND @Base + @Copias;

@@ -51,7 +51,7 @@ SELECT @E, printf('F%03d', @Base + k), @Salida, 'EV', nullif(codigo(@ServicioCla
        CASE WHEN trim(CAST(@Especial AS TEXT)) = '1' THEN 1 ELSE 0 END,
        trim(substr(trim(coalesce(@IdaOrigen, '')), instr(trim(coalesce(@IdaOrigen, '')) || ' ', ' '))),
        trim(substr(trim(coalesce(@IdaDestino, '')), instr(trim(coalesce(@IdaDestino, '')) || ' ', ' '))),
-       getdate(), upper(trim(coalesce(@Usuario, '')))
+       getdate(), @UsuarioSesion
   FROM n WHERE @Op = 'A';
 INSERT INTO ServiciosFueraLinea (ServicioId)
 SELECT ServicioId FROM Servicios
@@ -87,7 +87,7 @@ UPDATE ServiciosFueraLinea
        Microfono = coalesce(@Microfono, Microfono), Jugo = coalesce(@Jugo, Jugo), Peliculas = coalesce(@Peliculas, Peliculas),
        LiquidosQuimicos = coalesce(@LiquidosQuimicos, LiquidosQuimicos),
        PapelHigienico = coalesce(@PapelHigienico, PapelHigienico),
-       Modificacion = getdate(), Usuario = upper(trim(coalesce(@Usuario, '')))
+       Modificacion = getdate(), Usuario = @UsuarioSesion
  WHERE ServicioId = @ServicioId
     OR (@Op = 'A' AND ServicioId IN (SELECT ServicioId FROM Servicios
                                       WHERE Empresa = @E AND Fecha = @Salida AND Servicio GLOB 'F[0-9][0-9][0-9]'

@@ -3,9 +3,9 @@
 -- keeps the time it was entered, so it sorts after that day's earlier
 -- movements and prints at its time on the cash-box closing), an active type
 -- of the company (@Tipo, a combo text: its code counts), @Comentario, amount
--- @Importe (not 0; a type that does not add debits it) by user @Usuario, who
--- needs the cash section's right to enter movements; @CambioAgencia is the
--- agency change it belongs to (NULL: none). Returns 0 when entered, 1 for a
+-- @Importe (not 0; a type that does not add debits it) by the session's user
+-- (@UsuarioSesion), who needs the cash section's right to enter movements;
+-- @CambioAgencia is the agency change it belongs to (NULL: none). Returns 0 when entered, 1 for a
 -- bad date, 2 for a type that is not one, 3 for a bad amount, 4 for an
 -- agency that is not the company's, 5 without the right.
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Agencia, ''))) AS "@A", codigo(upper(@Tipo)) AS "@T",
@@ -25,5 +25,5 @@ SELECT 2 AS "@return"
 SELECT 3 AS "@return" WHERE @Monto IS NULL OR @Monto = 0 OR abs(@Monto) >= 922337203685477;
 SELECT 4 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Agencias WHERE Agencia = @A AND Empresa = @E);
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, CambioAgenciaId)
-VALUES (@E, @A, @Dia || ' ' || time(getdate()), @T, trim(coalesce(@Comentario, '')), @Monto, upper(trim(@Usuario)), getdate(), @CambioAgencia);
+VALUES (@E, @A, @Dia || ' ' || time(getdate()), @T, trim(coalesce(@Comentario, '')), @Monto, @UsuarioSesion, getdate(), @CambioAgencia);
 SELECT 0 AS "@return";

@@ -1,6 +1,6 @@
 -- Applies the session's seat-move batch (ServiciosRevoleoTmp) to service 1
 -- and, when one is named, service 2. Reads @Empresa1, @Servicio1, @Fecha1,
--- @Empresa2, @Servicio2, @Fecha2, @Usuario and @TipoOperacion ("1", a link,
+-- @Empresa2, @Servicio2, @Fecha2, @UsuarioSesion and @TipoOperacion ("1", a link,
 -- needs no transfer right); sets @Id1, @Id2 and answers Error and Mensaje.
 @include services/_common/Sesion_Servidor.sql;
 @include seats/_common/ServiciosRevoleoTmp.sql;

@@ -1,6 +1,7 @@
 -- Creates and puts on sale the dated services of simulation rows: those
 -- of the company @Codigo (every company when it is NULL) whose Activa is
--- @Marca and that name no service yet; each row then names its service.
+-- @Marca, that name no service yet and whose departure is still to come;
+-- each row then names its service.
 -- A service takes its model's journey, seat map, class, quality, line,
 -- group, pool, traffic office and agreed hours and kilometres; a pair's two
 -- services are paired and a pre-link's two are pre-linked; the model's
@@ -37,6 +38,7 @@ SELECT s.Empresa, s.Modelo, s.Fecha, CASE WHEN m.TipoServicio = 'I' THEN 'IN' EL
         AND q.Calidad = (SELECT min(x.Calidad) FROM CalidadesServicios x JOIN CalidadesLegales l ON l.Descripcion = x.CalidadLegal
                           WHERE x.Empresa = m.Empresa AND l.Codigo = m.CalidadLegal)
  WHERE (@Codigo IS NULL OR s.Empresa = @Codigo) AND s.Activa = @Marca AND s.ServicioId IS NULL
+   AND s.Fecha > getdate()
    AND EXISTS (SELECT 1 FROM RecorridosParadas rp WHERE rp.Recorrido = m.Recorrido)
  ORDER BY s.Fecha, s.Modelo;
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
