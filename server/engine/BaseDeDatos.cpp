@@ -135,7 +135,7 @@ QByteArray HuellaScripts()
     return hash.result();
 }
 
-QString CrearBase(const QString& archivo)
+QString CrearBase(const QString& archivo, const QDateTime& momento)
 {
     // Made beside the target under a name of this making alone (two programs
     // making the same file never write into each other's), then renamed over
@@ -156,6 +156,8 @@ QString CrearBase(const QString& archivo)
     // One instant for the whole making: a demo made across midnight still
     // counts every date from one day.
     AhoraTexto ahora;
+    if (momento.isValid())
+        ahora.iso = momento.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
     if (sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error, &ahora)) {
         error = LlenarBase(db);
         if (!error.isEmpty() && pendiente.diagnostico)

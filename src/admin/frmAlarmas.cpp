@@ -73,6 +73,7 @@ frmAlarmas::frmAlarmas(QWidget* padre) : Ventana(padre, frmAlarmasInterno::kTitu
     connect(cmdDetalle, &QPushButton::clicked, this, &frmAlarmas::Detalle);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmAlarmas::Imprimir);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
     connect(grdAlarmas, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
             MostrarDetalle(nuevaFila);

@@ -97,6 +97,7 @@ frmInformesGerenciaUsuarios::frmInformesGerenciaUsuarios(QWidget* padre)
     connect(cmdBuscar, &QPushButton::clicked, this, &frmInformesGerenciaUsuarios::Buscar);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmInformesGerenciaUsuarios::Imprimir);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmInformesGerenciaUsuarios::Form_Load()

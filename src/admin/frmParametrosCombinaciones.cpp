@@ -10,6 +10,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
+#include "platform/SalidaCampo.h"
 #include "platform/fpLongInteger.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
@@ -74,6 +75,10 @@ frmParametrosCombinaciones::frmParametrosCombinaciones(QWidget* padre)
     connect(cmdParadaAgregar, &QPushButton::clicked, this, &frmParametrosCombinaciones::Agregar);
     connect(cmdParadaQuitar, &QPushButton::clicked, this, &frmParametrosCombinaciones::Quitar);
     connect(cmdVolver, &QPushButton::clicked, this, &frmParametrosCombinaciones::Volver);
+    // The stops are stored at once; the minutes by "Volver", which is no cancel.
+    VigilarCambios({fpMinutosEspera});
+    NoSonCambios({txtDescripcion});
+    Plataforma::SalidaCampo::GuardaAlSalir(cmdVolver);
 }
 
 bool frmParametrosCombinaciones::Form_Load()
@@ -87,6 +92,8 @@ void frmParametrosCombinaciones::Recargar(const QString& id)
 {
     ClsAplicacion* app = Aplicacion();
     lstParadas->clear();
+    // The stored minutes replace typed ones.
+    CambiosGuardados();
     if (app->ConsultarSQLMR(false, Llamada(QStringLiteral("frmParametrosCombinaciones_Design")), false))
         fpMinutosEspera->SetValue(app->Campo(QStringLiteral("MinutosMaximosEspera")));
     if (app->HayMasResultados()) {
@@ -142,6 +149,7 @@ void frmParametrosCombinaciones::Volver()
     // A refused store (the error already shown) keeps the window with the minutes typed.
     if (Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Combinaciones_Parametros_Upd")).Texto(fpMinutosEspera->Value())) < 0)
         return;
+    CambiosGuardados();
     close();
 }
 

@@ -160,6 +160,9 @@ frmParametrosGeneralesTrafico::frmParametrosGeneralesTrafico(QWidget* padre)
     connect(cmdVerHistoricos, &QPushButton::clicked, this, &frmParametrosGeneralesTrafico::VerHistoricos);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmParametrosGeneralesTrafico::Aceptar);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The values of the parameters; the company chooses the list.
+    VigilarCambios({fraValores});
+    NoSonCambios({cmbEmpresa});
 }
 
 bool frmParametrosGeneralesTrafico::Form_Load()
@@ -214,6 +217,7 @@ void frmParametrosGeneralesTrafico::CargarGrilla()
 {
     const CursorEspera espera;
     LimpiarValores();
+    CambiosGuardados();
     m_mostrada = 0;
     m_busqueda.SetTextoBusqueda(QString());
     Aplicacion()->CargarSQL(grdParametrosGeneralesTrafico,
@@ -455,6 +459,7 @@ void frmParametrosGeneralesTrafico::Aceptar()
         *app, Llamada(QStringLiteral("Parametros_Generales_Trafico_Ins2")).Texto(m_empresa).Texto(app->Usuario));
     if (!r.Informar(QStringLiteral("No se pudieron grabar los parámetros generales")))
         return;
+    CambiosGuardados();
     close();
 }
 

@@ -77,6 +77,9 @@ frmReportesUsuarios::frmReportesUsuarios(QWidget* padre) : Ventana(padre, QStrin
         connect(aceptar, &QPushButton::clicked, this, &frmReportesUsuarios::Aceptar);
     for (QPushButton* cancelar : {cmdCancelar, cmdCancelarVentas})
         connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The kinds chosen per report are the work; the company picks the reports shown.
+    VigilarCambios({grdReportes});
+    NoSonCambios({cmbEmpresa});
 }
 
 bool frmReportesUsuarios::Form_Load()
@@ -252,7 +255,7 @@ void frmReportesUsuarios::Aceptar()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo grabar el archivo Reportes.Zolm"));
         return;
     }
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmReportesUsuarios)

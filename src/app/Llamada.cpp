@@ -9,10 +9,26 @@ namespace LlamadaInterno {
 const QString kFechaNula = QStringLiteral("01/01/1900");
 const QString kMarcaRechazo = QStringLiteral("{Llamada rechazada: ");
 
-// The database keeps its texts in Windows-1252: a character outside it would be stored as "?".
+// The database keeps its texts in Windows-1252: a character outside it would
+// be stored as "?". NUL and CAN (24) are in it, but a text read back ends
+// before the first of them: stored, the rest of the text would be lost.
 QString FueraDeRango(const QString& caracter)
 {
-    return QStringLiteral("el carácter «%1», que la base de datos no puede guardar").arg(caracter);
+    QString mostrado = caracter;
+    if (caracter == QChar(0))
+        mostrado = QStringLiteral("NUL, código 0");
+    else if (caracter == QChar(24))
+        mostrado = QStringLiteral("CAN, código 24");
+    return QStringLiteral("el carácter «%1», que la base de datos no puede guardar").arg(mostrado);
+}
+
+// The first character of the text the database cannot keep as it is; empty when there is none.
+QString QueNoSeGuarda(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c == QChar(0) || c == QChar(24))
+            return QString(c);
+    return Plataforma::PrimerCaracterFueraDeCp1252(texto);
 }
 
 // A year the call's date forms can write: four digits.
@@ -48,7 +64,7 @@ void Llamada::RechazarArgumento(const QString& problema)
 
 Llamada& Llamada::Texto(const QString& valor)
 {
-    if (const QString fuera = Plataforma::PrimerCaracterFueraDeCp1252(valor); !fuera.isEmpty())
+    if (const QString fuera = LlamadaInterno::QueNoSeGuarda(valor); !fuera.isEmpty())
         RechazarArgumento(QStringLiteral("tiene ") + LlamadaInterno::FueraDeRango(fuera));
     m_argumentos << Comillas(valor);
     return *this;
@@ -157,7 +173,7 @@ QString Llamada::MotivoDeRechazo(const QString& sql)
             return sql.mid(desde, fin < 0 ? -1 : fin - desde);
         }
     }
-    if (const QString fuera = Plataforma::PrimerCaracterFueraDeCp1252(sql); !fuera.isEmpty())
+    if (const QString fuera = QueNoSeGuarda(sql); !fuera.isEmpty())
         return QStringLiteral("No se puede enviar el texto a la base de datos: tiene ") + FueraDeRango(fuera);
     return {};
 }

@@ -199,6 +199,7 @@ FrmChoferes::FrmChoferes(QWidget* padre)
         AbrirDialogo("frmChoferesParejas", true, false);
     });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 FrmChoferes::~FrmChoferes() = default;

@@ -255,6 +255,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmChoferesAsignar2::cmdQuitarAsignacion_Click);
     connect(cmdEstados, &QPushButton::clicked, this, &frmChoferesAsignar2::cmdEstados_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::hide);
+    NoSonCambios({this});
 }
 
 frmChoferesAsignar2::~frmChoferesAsignar2() = default;

@@ -38,6 +38,8 @@ frmChoferesAsignar2Guardias::frmChoferesAsignar2Guardias(QWidget* padre)
         Aceptar = false;
         close();
     });
+    // Part of the caller's question: the shifts ticked are its answer, not work to keep.
+    NoSonCambios({grdEmpleados});
 }
 
 void frmChoferesAsignar2Guardias::FormatearGrilla()

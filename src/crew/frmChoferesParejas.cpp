@@ -111,6 +111,8 @@ frmChoferesParejas::frmChoferesParejas(QWidget* padre)
     connect(cmdInsertar, &QPushButton::clicked, this, &frmChoferesParejas::AgregarPareja);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmChoferesParejas::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The pairs built are the work; the company chooses the drivers offered.
+    NoSonCambios({cmbEmpresas});
 
     connect(grdConductores, &vaSpread::KeyPress, this, [this](int* codigo) {
         const int tecla = *codigo;
@@ -307,6 +309,7 @@ void frmChoferesParejas::PonerConductor()
     if (!legajoAnterior.trimmed().isEmpty())
         DevolverConductor(empresaAnterior, legajoAnterior, nombreAnterior);
     SacarConductor(legajo, CodigoCombo());
+    MarcarCambio();
 }
 
 void frmChoferesParejas::AgregarPareja()
@@ -316,6 +319,7 @@ void frmChoferesParejas::AgregarPareja()
     grdParejas->SetText(1, fila, QString::number(fila));
     grdParejas->SetActiveCell(4, fila);
     Pintar(fila);
+    MarcarCambio();
 }
 
 void frmChoferesParejas::VaciarMitad()
@@ -330,6 +334,7 @@ void frmChoferesParejas::VaciarMitad()
     for (int c = base; c <= base + 2; ++c)
         grdParejas->SetText(c, fila, QString());
     Compactar();
+    MarcarCambio();
 }
 
 void frmChoferesParejas::LlenarHuecos()
@@ -391,6 +396,7 @@ void frmChoferesParejas::Grabar()
         return;
     if (!respuesta.Informar())
         return;
+    CambiosGuardados();
     close();
 }
 

@@ -72,7 +72,10 @@ DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const Q
                          .CtrlS = ComboBusqueda::Atajo::AlPulsar,
                          .FocoAlCombo = true});
     connect(cmdAceptar, &QPushButton::clicked, this, &DialogoDatoMicro::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &DialogoDatoMicro::Cancelar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The value chosen; leaving without it asks only when one was chosen.
+    Opciones.AlSalirConCambios = {QStringLiteral("¿Desea cancelar la operación?"), vb::vbYesNo | vb::vbExclamation, QString()};
+    VigilarCambios({cboLista});
 }
 
 bool DialogoDatoMicro::Form_Load()
@@ -125,14 +128,8 @@ void DialogoDatoMicro::Aceptar()
     if (!Unidades::Grabar(app, grabacion, QString::fromUtf8(m_textos.NoHecho)))
         return;
     Plataforma::MsgBox(QString::fromUtf8(m_textos.Hecho), vb::vbInformation);
+    CambiosGuardados();
     close();
-}
-
-void DialogoDatoMicro::Cancelar()
-{
-    if (Plataforma::MsgBox(QStringLiteral("¿Desea cancelar la operación?"), vb::vbYesNo | vb::vbExclamation) ==
-        vb::vbYes)
-        close();
 }
 
 #include "moc_DialogoDatoMicro.cpp"

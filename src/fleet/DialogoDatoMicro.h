@@ -54,7 +54,6 @@ protected:
 
 private:
     void Aceptar();
-    void Cancelar();
 
     Textos m_textos;
 };

@@ -207,6 +207,7 @@ FrmMicros::FrmMicros(QWidget* padre)
     connect(MnEntradas[Alarmas], &QAction::triggered, this, &FrmMicros::AbrirAlarmas);
     connect(MnEntradas[ConsultarPlano], &QAction::triggered, this, &FrmMicros::VerPlano);
     connect(MnEntradas[ConsultarGPS], &QAction::triggered, this, &FrmMicros::ConsultarPosicion);
+    NoSonCambios({this});
 }
 
 FrmMicros::~FrmMicros() = default;

@@ -243,6 +243,7 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     connect(B_Agregar, &QPushButton::clicked, this, &frmMicrosAsignar::Aceptar);
     connect(B_Cancelar, &QPushButton::clicked, this, &frmMicrosAsignar::Cancelar);
     connect(cmdVerPlano, &QPushButton::clicked, this, &frmMicrosAsignar::VerPlano);
+    NoSonCambios({this});
 }
 
 frmMicrosAsignar::~frmMicrosAsignar() = default;

@@ -20,8 +20,10 @@
 frmMicrosEstados::frmMicrosEstados(QWidget* padre)
     : Ventana(padre, QStringLiteral("Cambio Estado Micro"))
 {
-    // Alt+F4 asks, as "&Cancelar" does; the close box closes without asking.
+    // Alt+F4 is "&Cancelar", which also tells the register nothing changed.
     Opciones.AltF4 = TeclaAltF4::Nada;
+    Opciones.AlSalirConCambios = {QStringLiteral(" ¿ Desea cancelar la operación ? "), vb::vbYesNo | vb::vbExclamation,
+                                  QStringLiteral("Atención")};
     LblEstAct = Control<QLabel>("LblEstAct");
     LblEstNue = Control<QLabel>("LblEstNue");
     lblNroInterno = Control<QLabel>("lblNroInterno");
@@ -70,6 +72,8 @@ frmMicrosEstados::frmMicrosEstados(QWidget* padre)
     connect(txtObservaciones, &QPlainTextEdit::textChanged, this, &frmMicrosEstados::ObservacionCambiada);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmMicrosEstados::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmMicrosEstados::Cancelar);
+    // The state taken from the list and the observations.
+    VigilarCambios({txtObservaciones});
 }
 
 bool frmMicrosEstados::Form_Load()
@@ -113,8 +117,11 @@ void frmMicrosEstados::showEvent(QShowEvent* evento)
 void frmMicrosEstados::TomarEstado()
 {
     const int fila = Gr_EstMic->ActiveRow();
-    if (fila >= 1 && fila <= Gr_EstMic->MaxRows())
+    if (fila >= 1 && fila <= Gr_EstMic->MaxRows()) {
         LblEstNue->setText(Gr_EstMic->GetText(1, fila).trimmed());
+        if (LblEstNue->text() != EstadoActual)
+            MarcarCambio();
+    }
 }
 
 void frmMicrosEstados::ObservacionCambiada()
@@ -144,13 +151,13 @@ void frmMicrosEstados::Aceptar()
         return;
     if (Ventana* llamador = Llamador())
         llamador->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 
 void frmMicrosEstados::Cancelar()
 {
-    if (Plataforma::MsgBox(QStringLiteral(" ¿ Desea cancelar la operación ? "), vb::vbYesNo | vb::vbExclamation,
-                           QStringLiteral("Atención")) != vb::vbYes)
+    if (!PuedeSalir())
         return;
     if (Ventana* llamador = Llamador())
         llamador->Fijar("Exito", false);

@@ -133,6 +133,7 @@ frmMicrosSeleccionar::frmMicrosSeleccionar(QWidget* padre)
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdUnidades, false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 frmMicrosSeleccionar::~frmMicrosSeleccionar()
@@ -193,10 +194,7 @@ void frmMicrosSeleccionar::showEvent(QShowEvent* evento)
 
 void frmMicrosSeleccionar::closeEvent(QCloseEvent* evento)
 {
-    if (!MensajeAsignados.isEmpty()
-        && Plataforma::MsgBox(MensajeAsignados + QLatin1Char('\n') + QStringLiteral("Desea salir?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"))
-               == vb::vbNo) {
+    if (!PuedeSalir()) {
         evento->ignore();
         return;
     }

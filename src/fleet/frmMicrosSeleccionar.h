@@ -60,6 +60,14 @@ public:
 
     Unidades::MarcasVencimiento Marcas;
 
+    // What the services window left marked and unsaved, as it tells it.
+    bool HayCambiosSinGuardar() const override { return !MensajeAsignados.isEmpty(); }
+    PreguntaSalida PreguntaAlSalir() const override
+    {
+        return {MensajeAsignados + QLatin1Char('\n') + QStringLiteral("Desea salir?"), vb::vbExclamation | vb::vbYesNo,
+                QStringLiteral("Atención")};
+    }
+
 protected:
     bool Form_Load() override;
     void showEvent(QShowEvent* evento) override;

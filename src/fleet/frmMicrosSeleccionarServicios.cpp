@@ -259,6 +259,8 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     connect(cmdAtras, &QPushButton::clicked, this, &frmMicrosSeleccionarServicios::Atras);
     connect(cmdVerPlano, &QPushButton::clicked, this, &frmMicrosSeleccionarServicios::VerPlano);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The rows given the bus and not saved are the work; the rest chooses the services.
+    NoSonCambios({this});
 }
 
 bool frmMicrosSeleccionarServicios::Form_Load()
@@ -388,10 +390,7 @@ void frmMicrosSeleccionarServicios::Buscar()
 {
     if (!ValidarRangoFechas())
         return;
-    bool sinGuardar = false;
-    for (int fila = 1; m_conFilas && fila <= grdServicios->MaxRows() && !sinGuardar; ++fila)
-        sinGuardar = Marcada(fila) && Celda(m_colCodResp, fila).trimmed().isEmpty();
-    if (sinGuardar
+    if (HayCambiosSinGuardar()
         && Plataforma::MsgBox(QStringLiteral("Esta acción limpiará la grilla de servicios y se perderán las asignaciones "
                                              "sin guardar.")
                                   + QLatin1Char('\n') + QStringLiteral("Desea continuar?"),

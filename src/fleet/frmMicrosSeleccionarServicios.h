@@ -88,6 +88,10 @@ public:
     QFrame* fraMensajes;
     QLabel* lblMensajes;
 
+    // The rows given the bus that no save answered for yet.
+    bool HayCambiosSinGuardar() const override;
+    PreguntaSalida PreguntaAlSalir() const override;
+
 protected:
     bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
@@ -109,6 +113,8 @@ private:
     void Marcar(int fila);
     void Desmarcar(int fila);
     bool Marcada(int fila) const;
+    int CantidadPendientes() const;
+    static QString TextoPendientes(int pendientes);
     QString Celda(int col, int fila) const;
     QDateTime Salida(int fila) const;
 

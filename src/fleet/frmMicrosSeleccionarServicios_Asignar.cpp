@@ -39,6 +39,33 @@ bool frmMicrosSeleccionarServicios::Marcada(int fila) const
     return m_colAsignar > 0 && !Celda(m_colAsignar, fila).trimmed().isEmpty();
 }
 
+int frmMicrosSeleccionarServicios::CantidadPendientes() const
+{
+    // A mark counts until a save has answered for it.
+    int pendientes = 0;
+    for (int fila = 1; m_conFilas && fila <= grdServicios->MaxRows(); ++fila)
+        if (Marcada(fila) && Celda(m_colCodResp, fila).trimmed().isEmpty())
+            ++pendientes;
+    return pendientes;
+}
+
+QString frmMicrosSeleccionarServicios::TextoPendientes(int pendientes)
+{
+    if (pendientes == 1)
+        return QStringLiteral("Existe 1 servicio asignado que aún no se guardó.");
+    if (pendientes > 1)
+        return QStringLiteral("Existen ") + QString::number(pendientes) + QStringLiteral(" servicios asignados que aún no se guardaron.");
+    return {};
+}
+
+bool frmMicrosSeleccionarServicios::HayCambiosSinGuardar() const { return !CerrarForm && CantidadPendientes() > 0; }
+
+Ventana::PreguntaSalida frmMicrosSeleccionarServicios::PreguntaAlSalir() const
+{
+    return {TextoPendientes(CantidadPendientes()) + QLatin1Char('\n') + QStringLiteral("Desea salir?"), vb::vbExclamation | vb::vbYesNo,
+            QStringLiteral("Atención")};
+}
+
 void frmMicrosSeleccionarServicios::Marcar(int fila)
 {
     grdServicios->SetText(m_colAsignar, fila, lblIntNum->text());
@@ -62,17 +89,7 @@ QDateTime frmMicrosSeleccionarServicios::Salida(int fila) const
 
 QString frmMicrosSeleccionarServicios::MensajePendientes()
 {
-    // A mark counts until a save has answered for it.
-    int pendientes = 0;
-    for (int fila = 1; m_conFilas && fila <= grdServicios->MaxRows(); ++fila)
-        if (Marcada(fila) && Celda(m_colCodResp, fila).trimmed().isEmpty())
-            ++pendientes;
-    QString texto;
-    if (pendientes == 1)
-        texto = QStringLiteral("Existe 1 servicio asignado que aún no se guardó.");
-    else if (pendientes > 1)
-        texto = QStringLiteral("Existen ") + QString::number(pendientes)
-              + QStringLiteral(" servicios asignados que aún no se guardaron.");
+    const QString texto = TextoPendientes(CantidadPendientes());
     lblMensajes->setText(texto);
     fraMensajes->setVisible(!texto.isEmpty());
     return texto;
@@ -223,15 +240,10 @@ void frmMicrosSeleccionarServicios::Atras()
 
 void frmMicrosSeleccionarServicios::closeEvent(QCloseEvent* evento)
 {
-    if (!CerrarForm) {
-        const QString pendientes = MensajePendientes();
-        if (!pendientes.isEmpty()
-            && Plataforma::MsgBox(pendientes + QLatin1Char('\n') + QStringLiteral("Desea salir?"),
-                                  vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"))
-                   == vb::vbNo) {
-            evento->ignore();
-            return;
-        }
+    MensajePendientes();
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
     }
     if (Primera)
         Primera->Fijar("MensajeAsignados", QString());

@@ -152,6 +152,7 @@ frmUnidadesServVentaEstadosReporte::frmUnidadesServVentaEstadosReporte(QWidget* 
             &frmUnidadesServVentaEstadosReporte::ImprimirEstadoDeUnidades);
     connect(cmdImprimirReportes, &QPushButton::clicked, this, &frmUnidadesServVentaEstadosReporte::ImprimirTodo);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 CuadroCombo* frmUnidadesServVentaEstadosReporte::ComboDe(int indice) const

@@ -127,6 +127,9 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmUnidadesTacografoVto::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmUnidadesTacografoVto::Imprimir);
+    // The rows' new expiries are the work; the limit and the new values choose and fill them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
 
     connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {
         const QSignalBlocker bloqueo(cmbEmpresa);
@@ -362,7 +365,6 @@ void frmUnidadesTacografoVto::Aceptar()
 {
     using namespace frmUnidadesTacografoVtoInterno;
     if (!HayCambios()) {
-        m_cerrando = true;
         close();
         return;
     }
@@ -390,22 +392,10 @@ void frmUnidadesTacografoVto::Aceptar()
         if (app.RetornoEjecucion() == Db::SQL_ERROR)
             return;
     }
-    m_cerrando = true;
+    // Saved: no row holds a change any more.
+    for (int fila = 1; fila <= grdUnidades->MaxRows(); ++fila)
+        Poner(Cambio, fila, QString());
     close();
-}
-
-void frmUnidadesTacografoVto::closeEvent(QCloseEvent* evento)
-{
-    if (!m_cerrando && HayCambios()
-        && Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                             "realizados.  ¿Desea salir?"),
-                              vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención"))
-               != vb::vbYes) {
-        evento->ignore();
-        return;
-    }
-    m_cerrando = false;
-    Ventana::closeEvent(evento);
 }
 
 void frmUnidadesTacografoVto::Imprimir()

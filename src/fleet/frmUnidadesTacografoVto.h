@@ -30,6 +30,7 @@ public:
 
     // Whether some row holds a change not saved yet.
     bool HayCambios() const;
+    bool HayCambiosSinGuardar() const override { return HayCambios(); }
     void Buscar();
     void Aplicar();
     void Aceptar();
@@ -54,7 +55,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     enum Columna { Interno, Dominio, Marca, Numero, Vencimiento, Chasis, Cambio, Usuario, Fecha, EmpLegajo, Legajo,
@@ -70,6 +70,5 @@ private:
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;
     QString m_empresaLegajo, m_legajo, m_apellido;
-    bool m_cerrando = false;
     QString m_empresaPersonal;   // the company whose staff the list holds
 };

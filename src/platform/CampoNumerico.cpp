@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Formatos.h"
+#include "PrincipioDelTexto.h"
 #include "SalidaCampo.h"
 
 namespace {
@@ -42,6 +43,7 @@ CampoNumerico::CampoNumerico(QWidget* padre) : QLineEdit(padre)
     auto* validador = new Validador(this);
     validador->setParent(this);
     setValidator(validador);
+    Plataforma::MostrarPrincipio(this);
     // A typed text the field admits is its value at once; "", "-" and "." stand for 0.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
         m_editado = true;
@@ -81,11 +83,18 @@ double CampoNumerico::NumeroDe(const QString& limpio) { return Formatos::LeerNum
 
 bool CampoNumerico::DentroDelRango(const QString& limpio) const { return EnRango(NumeroDe(limpio)); }
 
-bool CampoNumerico::EnRango(double numero) const
+double CampoNumerico::Maximo() const { return m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio(); }
+double CampoNumerico::Minimo() const { return m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio(); }
+
+bool CampoNumerico::EnRango(double numero) const { return numero >= Minimo() && numero <= Maximo(); }
+
+double CampoNumerico::NuevesEnteros(int enteros) const
 {
-    const double minimo = m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio();
-    const double maximo = m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio();
-    return numero >= minimo && numero <= maximo;
+    // Read as a typed text is read, so the largest value typed is the bound itself.
+    QString nueves(std::max(enteros, 1), QLatin1Char('9'));
+    if (m_decimales > 0)
+        nueves += QLatin1Char('.') + QString(m_decimales, QLatin1Char('9'));
+    return NumeroDe(nueves);
 }
 
 QString CampoNumerico::Mostrar(double numero) const { return Formatos::Numero(numero, m_decimales, m_miles); }
@@ -97,11 +106,9 @@ QString CampoNumerico::Rechazo() const
     const double numero = NumeroDe(Formatos::SinSeparadores(text()));
     if (EnRango(numero))
         return {};
-    const double maximo = m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio();
-    if (numero > maximo)
-        return QStringLiteral("El valor no puede superar ") + Mostrar(maximo) + QLatin1Char('.');
-    const double minimo = m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio();
-    return QStringLiteral("El valor no puede ser menor que ") + Mostrar(minimo) + QLatin1Char('.');
+    if (numero > Maximo())
+        return QStringLiteral("El valor no puede superar ") + Mostrar(Maximo()) + QLatin1Char('.');
+    return QStringLiteral("El valor no puede ser menor que ") + Mostrar(Minimo()) + QLatin1Char('.');
 }
 
 bool CampoNumerico::AceptarSalida() { return Plataforma::SalidaCampo::AceptarSalida(*this); }

@@ -7,10 +7,13 @@
 // Entering the field (by Tab or a click) selects all of it, and so does the
 // first click on a value the user has not typed into, so what is typed
 // replaces it; a "." typed where the text has one goes to the decimals. A
-// number outside the field's bounds can be typed, but the field cannot be
-// left with it: Tab, a click elsewhere in the window, a shortcut or Enter
-// show a message naming the bound, and the field keeps the typed text and
-// the focus (Escape and closing the window still cancel it).
+// number outside the field's bounds, or past what the field can hold (its
+// capacity: the digits a money amount keeps exactly, a 32-bit whole
+// number), can be typed, but the field cannot be left with it: Tab, a click
+// elsewhere in the window, a shortcut or Enter show a message naming the
+// bound, and the field keeps the typed text and the focus (Escape and
+// closing the window still cancel it). No digit typed is ever dropped: only
+// a decimal past Decimales() is refused as a key.
 
 #include <QLineEdit>
 #include <limits>
@@ -42,6 +45,9 @@ public:
 
     // Whether the number of a typed text lies inside the bounds.
     bool DentroDelRango(const QString& limpio) const;
+    // The largest and the smallest value the field takes: its bounds within its capacity.
+    double Maximo() const;
+    double Minimo() const;
     // Whether the user typed into the field since its value was last set.
     bool Editado() const { return m_editado; }
     // Why the typed text cannot leave the field (the bound it passes); empty when it can.
@@ -62,6 +68,8 @@ protected:
     // What the field can hold at all, beside the bounds SetRango gives.
     virtual double MinimoPropio() const { return std::numeric_limits<double>::lowest(); }
     virtual double MaximoPropio() const { return std::numeric_limits<double>::max(); }
+    // A capacity of that many whole digits with the field's decimals, all nines ("9999999999999.99").
+    double NuevesEnteros(int enteros) const;
     // A bound written as the field shows its values.
     virtual QString Mostrar(double numero) const;
 

@@ -12,7 +12,7 @@
 #include "DefinicionReporte.h"
 #include "ImpresionReporte.h"
 #include "Mensajes.h"
-#include "Modal.h"
+#include "VistaPrevia.h"
 
 namespace Plataforma {
 
@@ -161,9 +161,7 @@ int ControlReporte::Ejecutar()
         vista.setWindowTitle(impresion.Titulo());
         connect(&vista, &QPrintPreviewDialog::paintRequested, &vista,
                 [&impresion](QPrinter* destino) { impresion.Imprimir(destino); });
-        if (WindowState == 2)
-            vista.setWindowState(Qt::WindowMaximized);
-        MostrarModal(&vista);
+        MostrarVistaPrevia(&vista);
         return SinError;
     }
     case crptToPrinter: {

@@ -62,7 +62,7 @@ public:
     ListaReporte<1> DataFiles;        // "Base.dbo.Procedure", filled by RetrieveDataFiles
     short PrintDay = 0, PrintMonth = 0, PrintYear = 0;  // the date printed in the page footer
     int Destination = crptToWindow;
-    int WindowState = 0;              // 2: the preview window maximised
+    int WindowState = 0;              // kept for callers; every preview opens filling the screen (VistaPrevia)
     QString PrintFileName;            // the PDF written for crptToFile
     QString Connect;                  // the session's connection text, set by the main window
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "PrincipioDelTexto.h"
 #include "TeclasVb.h"
 
 CuadroCombo::CuadroCombo(QWidget* padre) : QComboBox(padre)
@@ -15,6 +16,7 @@ CuadroCombo::CuadroCombo(QWidget* padre) : QComboBox(padre)
     setMaxVisibleItems(16);
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
+    Plataforma::MostrarPrincipio(this);
 }
 
 void CuadroCombo::AddItem(const QString& texto, int itemData) { addItem(texto, itemData); }

@@ -40,16 +40,17 @@ int BotonPorDefecto(int estilo)
     return botones.value(indice, botones.first());
 }
 
+// Each with its letter: the box answers it alone or with Alt ("s" is "Sí").
 QString TextoBoton(int respuesta)
 {
     switch (respuesta) {
-    case vb::vbOK: return QStringLiteral("Aceptar");
-    case vb::vbCancel: return QStringLiteral("Cancelar");
-    case vb::vbAbort: return QStringLiteral("Anular");
-    case vb::vbRetry: return QStringLiteral("Reintentar");
-    case vb::vbIgnore: return QStringLiteral("Omitir");
-    case vb::vbYes: return QStringLiteral("Sí");
-    case vb::vbNo: return QStringLiteral("No");
+    case vb::vbOK: return QStringLiteral("&Aceptar");
+    case vb::vbCancel: return QStringLiteral("&Cancelar");
+    case vb::vbAbort: return QStringLiteral("&Anular");
+    case vb::vbRetry: return QStringLiteral("&Reintentar");
+    case vb::vbIgnore: return QStringLiteral("&Omitir");
+    case vb::vbYes: return QStringLiteral("&Sí");
+    case vb::vbNo: return QStringLiteral("&No");
     }
     return QString();
 }

@@ -22,7 +22,10 @@ namespace Plataforma {
 QString TituloAplicacion();
 void SetTituloAplicacion(const QString& titulo);
 
-// Shows a box and answers the button pressed (vbOK, vbYes, ...). The icon
+// Shows a box and answers the button pressed (vbOK, vbYes, ...). Each button
+// answers its letter, alone or with Alt: S "Sí", N "No", A "Aceptar", C
+// "Cancelar" (and A "Anular", R "Reintentar", O "Omitir"); Enter the default
+// button (vbDefaultButton2 and 3 name it). The icon
 // follows what the box says: a question (Yes/No, Yes/No/Cancel, OK/Cancel)
 // shows the question mark, a notice of work done ("Se grabó ... con éxito")
 // or of nothing to do ("No cambios para guardar") the information icon; any

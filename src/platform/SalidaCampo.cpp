@@ -19,6 +19,7 @@ namespace SalidaCampoInterno {
 
 const char* const kTextoRechazado = "zolmTextoRechazado";
 const char* const kRechazoPendiente = "zolmRechazoPendiente";
+const char* const kGuardaAlSalir = "zolmGuardaAlSalir";
 
 // Keeps a click from acting while a field refuses to be left: the click whose
 // press took the focus from the field, and a click on a control that takes no
@@ -193,13 +194,15 @@ namespace Plataforma::SalidaCampo {
 bool EsCancelar(const QWidget* control)
 {
     const auto* boton = qobject_cast<const QAbstractButton*>(control);
-    if (!boton)
+    if (!boton || boton->property(SalidaCampoInterno::kGuardaAlSalir).toBool())
         return false;
     QString texto = QString(boton->text()).remove(u'&').trimmed();
     if (texto.isEmpty())
         texto = boton->toolTip().trimmed();
     return texto == QLatin1String("Volver") || texto == QLatin1String("Cancelar") || texto == QLatin1String("Cerrar");
 }
+
+void GuardaAlSalir(QAbstractButton* boton) { boton->setProperty(SalidaCampoInterno::kGuardaAlSalir, true); }
 
 bool PuedeSalir(CampoConSalida& campo, int razon)
 {

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -33,8 +34,12 @@ public:
 namespace SalidaCampo {
 
 // The window's cancel: a button captioned "Volver", "Cancelar" or "Cerrar"
-// (a picture button by its tooltip).
+// (a picture button by its tooltip), unless it stores what the window holds
+// as it leaves (GuardaAlSalir).
 bool EsCancelar(const QWidget* control);
+// A "Volver" or "Cerrar" that stores the window's values before it closes:
+// no cancel (a field is checked before it, Escape does not press it).
+void GuardaAlSalir(QAbstractButton* boton);
 
 // Whether the focus may leave the field for this reason: a leave within the
 // window (Tab, a click, a shortcut, the program moving the focus) with a text

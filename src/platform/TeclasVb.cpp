@@ -1,10 +1,15 @@
 #include "TeclasVb.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QTextEdit>
 
 #include "Cp1252.h"
 
@@ -16,14 +21,30 @@ class Seguidor : public QObject {
 public:
     using QObject::QObject;
     QHash<int, Qt::KeyboardModifiers> AlPresionar;
+    // The last key pressed while Ctrl was held, since Ctrl went down (0: none), and its shift keys.
+    int ConCtrl = 0;
+    Qt::KeyboardModifiers ModificadoresConCtrl;
+    // When each key was last let go.
+    QHash<int, quint64> Suelta;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (e->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            Suelta.insert(k->key(), k->timestamp());
+        }
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat())
                 AlPresionar.insert(k->key(), k->modifiers());
+            if (k->key() == Qt::Key_Control) {
+                if (!k->isAutoRepeat())
+                    ConCtrl = 0;
+            } else if (k->modifiers() & Qt::ControlModifier) {
+                ConCtrl = k->key();
+                ModificadoresConCtrl = k->modifiers();
+            }
         }
         return false;
     }
@@ -128,6 +149,61 @@ QString CaracterAnsiVb(int codigo)
 {
     const char c = char(codigo);
     return DeCp1252(&c, 1);
+}
+
+bool EditaTexto(const QWidget* control)
+{
+    if (!control || !control->isEnabled())
+        return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+    if (const auto* linea = qobject_cast<const QLineEdit*>(control))
+        return !linea->isReadOnly();
+    if (const auto* giro = qobject_cast<const QAbstractSpinBox*>(control))
+        return !giro->isReadOnly();
+    if (const auto* texto = qobject_cast<const QTextEdit*>(control))
+        return !texto->isReadOnly();
+    if (const auto* plano = qobject_cast<const QPlainTextEdit*>(control))
+        return !plano->isReadOnly();
+    return false;
+}
+
+bool EsRepeticion(const QKeyEvent* tecla)
+{
+    if (tecla->isAutoRepeat())
+        return true;
+    const TeclasVbInterno::Seguidor* s = TeclasVbInterno::Instancia();
+    return s && tecla->type() == QEvent::KeyPress && tecla->timestamp() != 0
+        && s->Suelta.value(tecla->key(), 0) == tecla->timestamp();
+}
+
+bool CtrlSoltadoTrasTeclaDelCampo(const QWidget* control)
+{
+    const TeclasVbInterno::Seguidor* s = TeclasVbInterno::Instancia();
+    return s && s->ConCtrl && EsTeclaDelCampo(control, CodigoTeclaVb(s->ConCtrl), EstadoShiftVb(s->ModificadoresConCtrl));
+}
+
+bool EsTeclaDelCampo(const QWidget* control, int codigo, int shift)
+{
+    if (!EditaTexto(control))
+        return false;
+    constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+    if (shift & kAlt)
+        return false;
+    switch (codigo) {
+    case Tecla::Inicio:
+    case Tecla::Fin:
+    case Tecla::Izquierda:
+    case Tecla::Derecha:
+    case Tecla::Suprimir:
+    case Tecla::Retroceso:
+        return true;
+    case Tecla::Insertar:
+        return shift == kCtrl || shift == kShift;
+    case 'A': case 'C': case 'V': case 'X': case 'Z': case 'Y':
+        return shift == kCtrl || (codigo == 'Z' && shift == (kCtrl | kShift));
+    }
+    return false;
 }
 
 } // namespace Plataforma

@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QString;
+class QWidget;
 
 namespace Plataforma {
 
@@ -27,6 +28,11 @@ int EstadoShiftVb(Qt::KeyboardModifiers modificadores);
 int EstadoShiftVb(const QKeyEvent* tecla);
 // Starts keeping, for each key, the shift keys held when it went down (once per application).
 void SeguirTeclas();
+// Whether a key event is the repeat of a key held down: as the platform
+// marks it, or a press at the very moment of the key's last release (the
+// window system's repeat, when the platform could not pair the two).
+// Needs SeguirTeclas().
+bool EsRepeticion(const QKeyEvent* tecla);
 int BotonRatonVb(Qt::MouseButtons botones);
 // The Windows-1252 code of the first character of a typed text; 0 when it
 // has none (Delete types none).
@@ -38,5 +44,20 @@ int CodigoAnsiVb(const QString& texto);
 int CodigoAnsiVb(const QKeyEvent* tecla);
 // The character of a Windows-1252 code.
 QString CaracterAnsiVb(int codigo);
+
+// Whether the control edits text: a text, date or number field, or an
+// editable combo's box, that is enabled and not read-only.
+bool EditaTexto(const QWidget* control);
+// Whether a key (its code and shift state, as above) is one the control
+// edits its text with: Ctrl+A selects it; Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z,
+// Ctrl+Y (and Ctrl+Insert, Shift+Insert, Shift+Delete), Home, End, the
+// arrows left and right, Delete and Backspace edit it or move in it. A
+// window's own key commands leave these keys to such a control.
+bool EsTeclaDelCampo(const QWidget* control, int codigo, int shift);
+// For the release of Ctrl itself: whether the last key pressed while it was
+// held is one the control edits its text with (Ctrl+A, Ctrl+C, ...): letting
+// Ctrl go then ends that key, and is no command of its own. Needs
+// SeguirTeclas().
+bool CtrlSoltadoTrasTeclaDelCampo(const QWidget* control);
 
 } // namespace Plataforma

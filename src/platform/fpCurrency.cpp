@@ -1,5 +1,6 @@
 #include "fpCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Formatos.h"
@@ -27,12 +28,12 @@ bool fpCurrency::Interpretar(const QString& limpio)
 }
 
 // The server keeps an amount exactly up to 15 significant digits: the whole
-// part may take what the shown decimals leave (9,999,999,999,999.99).
-bool fpCurrency::Admite(const QString& limpio) const
+// part may take what the shown decimals leave (9,999,999,999,999.99), and
+// never more than the 14 whole digits an amount in ten-thousandths holds.
+double fpCurrency::MaximoPropio() const
 {
-    constexpr int kCifrasExactas = 15;
-    return CampoNumerico::Admite(limpio)
-        && limpio.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-')).size() <= kCifrasExactas - Decimales();
+    constexpr int kCifrasExactas = 15, kEnterosImporte = 14;
+    return NuevesEnteros(std::min(kCifrasExactas - Decimales(), kEnterosImporte));
 }
 
 QString fpCurrency::Mostrar(double numero) const

@@ -16,12 +16,13 @@ public:
     Importe Monto() const { return Importe::DeDiezmilesimos(m_diezmilesimos); }
 
     QString Value() const override;
-    bool Admite(const QString& limpio) const override;
 
 protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
     bool Interpretar(const QString& limpio) override;
+    double MinimoPropio() const override { return -MaximoPropio(); }
+    double MaximoPropio() const override;
     QString Mostrar(double numero) const override;
 
 private:

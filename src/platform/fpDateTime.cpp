@@ -172,6 +172,7 @@ CalendarioFp* fpDateTime::AbrirCalendario()
     calendario->setAttribute(Qt::WA_DeleteOnClose);
     connect(calendario, &CalendarioFp::Elegida, this, [this](const QDate& fecha) {
         SetFecha(fecha, m_hora.isValid() ? m_hora : QTime(0, 0));
+        Q_EMIT ElegidaEnCalendario();
     });
     calendario->move(mapToGlobal(QPoint(0, height())));
     calendario->show();

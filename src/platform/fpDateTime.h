@@ -61,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void ValorCambiado();
+    // The user chose a day on the drop-down calendar (typed text says textEdited).
+    void ElegidaEnCalendario();
 
 protected:
     bool event(QEvent* e) override;

@@ -18,6 +18,9 @@ protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
     bool Interpretar(const QString& limpio) override;
+    // A number keeps 15 significant digits exactly: the whole part takes what the decimals leave.
+    double MinimoPropio() const override { return -MaximoPropio(); }
+    double MaximoPropio() const override { return NuevesEnteros(15 - Decimales()); }
 
 private:
     double m_valor = 0;

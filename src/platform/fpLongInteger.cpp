@@ -27,12 +27,7 @@ bool fpLongInteger::Interpretar(const QString& limpio)
     return true;
 }
 
-// Up to the ten digits of a 32-bit number; one past its range is refused on leaving, as any bound.
-bool fpLongInteger::Admite(const QString& limpio) const
-{
-    return CampoNumerico::Admite(limpio) && QString(limpio).remove(QLatin1Char('-')).size() <= 10;
-}
-
+// A number past the 32-bit range is typed as it is and refused on leaving, as any bound.
 double fpLongInteger::MinimoPropio() const { return std::numeric_limits<qint32>::min(); }
 double fpLongInteger::MaximoPropio() const { return std::numeric_limits<qint32>::max(); }
 QString fpLongInteger::Mostrar(double numero) const { return Formatos::Entero(qint64(std::llround(numero)), Miles()); }

@@ -12,7 +12,6 @@ public:
     void SetValor(qint32 valor);
 
     QString Value() const override;
-    bool Admite(const QString& limpio) const override;
 
 protected:
     QString TextoMostrado() const override;

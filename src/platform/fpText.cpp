@@ -2,6 +2,7 @@
 
 #include <QValidator>
 
+#include "PrincipioDelTexto.h"
 #include "TextoAnsi.h"
 
 namespace {
@@ -30,6 +31,7 @@ fpText::fpText(QWidget* padre) : QLineEdit(padre)
     auto* validador = new Validador(this);
     validador->setParent(this);
     setValidator(validador);
+    Plataforma::MostrarPrincipio(this);
 }
 
 void fpText::SetCaracteresRechazados(const QString& caracteres) { m_rechazados = caracteres; }

@@ -32,6 +32,10 @@ void vaSpread::keyPressEvent(QKeyEvent* e)
         if (!ansi)
             return e->key() == Qt::Key_Escape ? e->ignore() : e->accept();
     }
+    // Escape no handler used is the window's (its cancel): the view would
+    // take it as the start of a search by typing.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+        return e->ignore();
     QTableView::keyPressEvent(e);
 }
 

@@ -81,11 +81,4 @@ void ComunPrecios::PintarServicios(vaSpread* g, int codigo, int hora, int ori, i
         g->Celdas(ori, 1, std::min(ori + 1, g->MaxCols()), filas).SetForeColor(azul);
 }
 
-bool ComunPrecios::ConfirmarSalida()
-{
-    return Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                             "realizados.  ¿Desea salir?"),
-                              vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención"))
-        == vb::vbYes;
-}
 

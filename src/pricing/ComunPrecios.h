@@ -43,7 +43,5 @@ QColor ColorMiembroGrupo();
 // below 1 is one the grid lacks.
 void PintarServicios(vaSpread* grilla, int codigo, int hora, int ori, int des, const QColor& claro);
 
-// Asks before leaving a window with changes not saved; true for Yes.
-bool ConfirmarSalida();
 
 } // namespace ComunPrecios

@@ -290,6 +290,9 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     txtCodigo->installEventFilter(this);
+    // The map and its header; the palettes of fixtures and classes are picked from.
+    VigilarCambios({this});
+    NoSonCambios({grdAgregados, grdCalidades});
 }
 
 frmPlanoMicro3::~frmPlanoMicro3() = default;
@@ -312,6 +315,10 @@ bool frmPlanoMicro3::Form_Load()
 
 void frmPlanoMicro3::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     Plataforma::Arrastre::Cancelar();
     evento->accept();
     Ventana::closeEvent(evento);
@@ -460,6 +467,7 @@ void frmPlanoMicro3::Grilla_KeyDown(vaSpread* grilla, int* codigo, int shift)
     if (EsServicio && ClaseDeCelda(grilla, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(grilla, fila, col);
+    MarcarCambio();
 }
 
 // ---- drag and drop
@@ -524,6 +532,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
         FormatoCeldaAgregado(destino, fila, col);
         destino->SetText(col, fila, grdAgregados->GetText(1, grdAgregados->ActiveRow()));
         Activar(destino, col, fila);
+        MarcarCambio();
         return;
     }
     if (origen == grdCalidades) {
@@ -556,6 +565,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
     destino->SetText(col, fila, fuente->GetText(colFuente, filaFuente));
     FormatoCeldaVacia(fuente, filaFuente, colFuente);
     Activar(destino, col, fila);
+    MarcarCambio();
 }
 
 void frmPlanoMicro3::picBorrar_DragDrop(QWidget* origen)
@@ -569,6 +579,7 @@ void frmPlanoMicro3::picBorrar_DragDrop(QWidget* origen)
     if (EsServicio && ClaseDeCelda(fuente, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(fuente, fila, col);
+    MarcarCambio();
 }
 
 // ---- classes
@@ -590,6 +601,7 @@ void frmPlanoMicro3::AplicarCalidadEnBloque(vaSpread* grilla, int col, int fila,
         for (int c = col; c <= col2; ++c)
             if (ClaseDeCelda(grilla, c, f) == ClaseCelda::Butaca)
                 FormatoCeldaButaca(grilla, f, c, ColorCalidadActual, CalidadActual);
+    MarcarCambio();
 }
 
 // A block is what class painting selected; otherwise the class goes to the
@@ -606,6 +618,7 @@ void frmPlanoMicro3::AplicarCalidadBloque(vaSpread* grilla, int col, int fila)
         AplicarCalidadEnBloque(grilla, col, fila, col, fila);
     }
     grilla->SetReDraw(redibujaba);
+    MarcarCambio();
 }
 
 void frmPlanoMicro3::ModoGrilla(vaSpread* grilla)
@@ -719,6 +732,7 @@ void frmPlanoMicro3::cmdAplicarTodo_Click()
         QuitarCeldaActiva(g);
         ModoGrilla(g);
     }
+    MarcarCambio();
 }
 
 // ---- colours
@@ -758,6 +772,7 @@ void frmPlanoMicro3::cmdAplicar_Click()
         grilla->Celdas(c, f, c2, f2).SetBackColor(m_colorMuestra);
     else if (CeldaActiva(grilla, &c, &f))
         grilla->Celda(c, f).SetBackColor(m_colorMuestra);
+    MarcarCambio();
 }
 
 // ---- focus

@@ -174,7 +174,8 @@ void frmPlanoMicro3::cmdAceptar_Click()
             // Only a notice: the header save refuses to withdraw a map in use.
             VerificarUtilizada();
         } else if (CalidadesModificadas && !ConfirmarUsos()) {
-            close();
+            // The update declined where the map is used: the user chose to keep nothing, not asked again.
+            CerrarGuardado();
             return;
         }
     }
@@ -233,6 +234,7 @@ void frmPlanoMicro3::cmdAceptar_Click()
         return;
     }
     m_exito = true;
+    CambiosGuardados();
     close();
 }
 

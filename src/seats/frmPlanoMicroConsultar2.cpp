@@ -74,6 +74,7 @@ frmPlanoMicroConsultar2::frmPlanoMicroConsultar2(QWidget* padre)
     Label1[3]->hide();
 
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 frmPlanoMicroConsultar2::~frmPlanoMicroConsultar2() = default;

@@ -46,6 +46,7 @@ frmPlanoMicroUsos::frmPlanoMicroUsos(QWidget* padre) : Ventana(padre, QStringLit
         m_respuesta = false;
         close();
     });
+    NoSonCambios({this});
 }
 
 bool frmPlanoMicroUsos::CargarGrillasUsos(const QString& sEmpresa, const QString& sDistribucion)

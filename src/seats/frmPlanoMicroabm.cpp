@@ -20,6 +20,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpText.h"
 #include "platform/Modal.h"
+#include "platform/VistaPrevia.h"
 #include "platform/RelojSistema.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
@@ -137,6 +138,7 @@ frmPlanoMicroabm::frmPlanoMicroabm(QWidget* padre)
         m_busqueda->ProcesarBusqueda(*codigo);
         *codigo = 0;
     });
+    NoSonCambios({this});
 }
 
 frmPlanoMicroabm::~frmPlanoMicroabm() = default;
@@ -453,8 +455,7 @@ void frmPlanoMicroabm::cmdImprimir_Click()
     QPrintPreviewDialog vista(&impresora, this);
     vista.setWindowTitle(QStringLiteral("Plano Micro ") + CodigoSeleccionado());
     connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [this](QPrinter* destino) { ImprimirPlano(*destino); });
-    vista.setWindowState(Qt::WindowMaximized);
-    Plataforma::MostrarModal(&vista);
+    Plataforma::MostrarVistaPrevia(&vista);
 }
 
 ZOLM_VENTANA(frmPlanoMicroabm)

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/RelojSistema.h"
+#include "platform/TeclasVb.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 #include "ui/FuncionesVarias.h"
@@ -148,6 +150,25 @@ void Fr_Login::Cancelar()
 {
     NEEDED::Desconectar();
     Programa::Terminar();
+}
+
+// Enter moves to the next control and goes on to it: from "Clave" it
+// reaches "Aceptar", which logs in on that same press, however short. A
+// held Enter does no more than a short one.
+void Fr_Login::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        if (Plataforma::EsRepeticion(evento))
+            return;
+        if (qobject_cast<QLineEdit*>(focusWidget())) {
+            focusNextChild();
+            if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled())
+                boton->click();
+            return;
+        }
+    }
+    Ventana::keyPressEvent(evento);
 }
 
 void Fr_Login::closeEvent(QCloseEvent* evento)

@@ -24,6 +24,7 @@ protected:
     // The load; false when it ended the program.
     bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Aceptar();

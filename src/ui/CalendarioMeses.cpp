@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -491,6 +492,11 @@ bool CalendarioMeses::event(QEvent* e)
 
 void CalendarioMeses::mousePressEvent(QMouseEvent* e)
 {
+    const QSet<QDate> antes = m_seleccion;
+    const auto aviso = qScopeGuard([&] {
+        if (m_seleccion != antes)
+            Q_EMIT SeleccionDelUsuario();
+    });
     setFocus(Qt::MouseFocusReason);
     QDate fecha;
     if (e->button() != Qt::LeftButton || !FechaEn(e->position().toPoint(), &fecha))
@@ -523,6 +529,11 @@ void CalendarioMeses::mousePressEvent(QMouseEvent* e)
 
 void CalendarioMeses::mouseMoveEvent(QMouseEvent* e)
 {
+    const QSet<QDate> antes = m_seleccion;
+    const auto aviso = qScopeGuard([&] {
+        if (m_seleccion != antes)
+            Q_EMIT SeleccionDelUsuario();
+    });
     QDate fecha;
     if (m_arrastrando && (e->buttons() & Qt::LeftButton) && FechaEn(e->position().toPoint(), &fecha))
         ElegirRango(m_ancla, fecha);
@@ -549,6 +560,11 @@ void CalendarioMeses::MoverActual(const QDate& fecha)
 
 void CalendarioMeses::keyPressEvent(QKeyEvent* e)
 {
+    const QSet<QDate> antes = m_seleccion;
+    const auto aviso = qScopeGuard([&] {
+        if (m_seleccion != antes)
+            Q_EMIT SeleccionDelUsuario();
+    });
     int dias = 0;
     switch (e->key()) {
     case Qt::Key_Left: dias = -1; break;

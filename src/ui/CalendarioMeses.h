@@ -105,6 +105,8 @@ Q_SIGNALS:
     void AnioMostradoCambio(int anio);
     void MesMostradoCambio(const QDate& primerDia);
     void SeleccionCambiada();
+    // The user picked or let go days (the mouse, the keys), not the program.
+    void SeleccionDelUsuario();
     void FechaActualCambiada(const QDate& fecha);
     // A mouse button let go over the calendar: whether it was over a day of
     // the range, and which.

@@ -32,10 +32,14 @@ void ComisionesAgencias::CrearLista()
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     connect(cmdHistorial, &QPushButton::clicked, this, [this] { Historial(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
-        if (Grabar())
-            close();
+        if (!Grabar())
+            return;
+        CambiosGuardados();
+        close();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The agencies' commissions typed or ticked.
+    VigilarCambios({grdAgencias});
 }
 
 void ComisionesAgencias::CargarAgencias(const Llamada& llamada, bool sinBloques)

@@ -15,6 +15,7 @@
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
+#include "platform/TeclasVb.h"
 #include "platform/fpDateTime.h"
 #include "ComboBusqueda.h"
 #include "FuncionesVarias.h"
@@ -167,12 +168,14 @@ ReporteUbicacionAgencias::ReporteUbicacionAgencias(QWidget* padre, const Forma& 
         if (!elegido.isEmpty())
             CargarAgencias();
     });
-    // Releasing Ctrl alone (so also at the end of Ctrl+S) opens the picker.
+    // Releasing Ctrl alone (so also at the end of Ctrl+S) opens the picker;
+    // not at the end of a key the combo's text is edited with (Ctrl+A, Ctrl+C).
     for (CuadroCombo* combo : {cmbEmpresas, cmbAgenciasTrafico})
         connect(combo, &CuadroCombo::KeyUp, this, [combo](int* codigo, int shift) {
-            if (*codigo == 17 && !(shift & 1) && !(shift & 4))
+            if (*codigo == 17 && !(shift & 1) && !(shift & 4) && !Plataforma::CtrlSoltadoTrasTeclaDelCampo(combo))
                 B::De(combo)->Seleccionar();
         });
+    NoSonCambios({this});
 }
 
 bool ReporteUbicacionAgencias::Form_Load()

@@ -1,20 +1,31 @@
 #include "Ventana.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "ClsSeguridad.h"
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 #include "platform/Modal.h"
+#include "platform/PrincipioDelTexto.h"
 #include "platform/SalidaCampo.h"
+#include "platform/CuadroCombo.h"
 #include "platform/TeclasVb.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "CalendarioMeses.h"
+#include "ComboBusqueda.h"
 
 namespace {
 namespace VentanaInterno {
@@ -40,6 +51,22 @@ QMargins MarcoEstimado(const QWidget* ventana)
     return QMargins(borde, titulo + borde, borde, borde);
 }
 
+// The kinds of control whose user edits the base follows. A line edit of a
+// combo or of a grid's cell belongs to them.
+bool EsEntrada(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w)) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QComboBox*>(p) || qobject_cast<const vaSpread*>(p))
+                return false;
+        return true;
+    }
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w))
+        return boton->isCheckable();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const vaSpread*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const CalendarioMeses*>(w);
+}
+
 } // namespace VentanaInterno
 } // namespace
 
@@ -55,6 +82,15 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
     // sticking (SalidaCampo).
     Plataforma::SeguirTeclas();
     Plataforma::SalidaCampo::Vigilar();
+    // Where the user was before pressing the cancel button: a "No" to the
+    // question puts the focus back there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (!ahora || !antes || ahora->window() != this || antes->window() != this || !Plataforma::SalidaCampo::EsCancelar(ahora))
+            return;
+        m_focoAntesDeCancelar.clear();
+        for (QWidget* w = antes; w && w != this; w = w->parentWidget())
+            m_focoAntesDeCancelar << w;
+    });
 }
 
 Ventana::~Ventana()
@@ -86,7 +122,143 @@ bool Ventana::Cargar()
     if (Opciones.Centrar || Opciones.FijarTamano)
         FuncionesVarias::CentrarFormulario(this, Opciones.FijarTamano);
     AjustarAlArea();
+    ConectarCambios();
     return true;
+}
+
+void Ventana::VigilarCambios(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* c : controles)
+        m_vigilados << c;
+    if (m_estado != Estado::SinCargar)
+        ConectarCambios();
+}
+
+void Ventana::NoSonCambios(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* c : controles)
+        m_noCambios << c;
+}
+
+Ventana::PreguntaSalida Ventana::DeseaContinuar()
+{
+    return {QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"), vb::vbYesNo | vb::vbExclamation,
+            QStringLiteral("Atención")};
+}
+
+Ventana::PreguntaSalida Ventana::SinAceptar()
+{
+    return {QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios realizados.  ¿Desea salir?"),
+            vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención")};
+}
+
+void Ventana::MarcarCambio() { m_cambios = true; }
+
+void Ventana::CambiosGuardados() { m_cambios = false; }
+
+void Ventana::CerrarGuardado()
+{
+    m_cambios = false;
+    m_salidaAceptada = true;
+    close();
+}
+
+std::optional<bool> Ventana::EsCambio(const QWidget* control) const
+{
+    for (const QWidget* w = control; w; w = w == this ? nullptr : w->parentWidget()) {
+        const auto es = [w](const QPointer<QWidget>& p) { return p.data() == w; };
+        if (std::any_of(m_vigilados.begin(), m_vigilados.end(), es))
+            return true;
+        if (std::any_of(m_noCambios.begin(), m_noCambios.end(), es))
+            return false;
+    }
+    return std::nullopt;
+}
+
+// Each input under a named control, once: its user-edit signals mark the
+// window changed while it is shown (a load before the show is no edit).
+void Ventana::ConectarCambios()
+{
+    const auto marcar = [this] {
+        if (isVisible())
+            m_cambios = true;
+    };
+    QList<QWidget*> entradas;
+    for (const QPointer<QWidget>& raiz : std::as_const(m_vigilados)) {
+        if (!raiz)
+            continue;
+        entradas << raiz.data();
+        entradas << raiz->findChildren<QWidget*>();
+    }
+    for (QWidget* w : std::as_const(entradas)) {
+        if (!VentanaInterno::EsEntrada(w) || EsCambio(w) != true
+            || std::any_of(m_conectados.begin(), m_conectados.end(), [w](const QPointer<QObject>& c) { return c.data() == w; }))
+            continue;
+        m_conectados << w;
+        if (auto* fecha = qobject_cast<fpDateTime*>(w))
+            connect(fecha, &fpDateTime::ElegidaEnCalendario, this, marcar);
+        if (auto* linea = qobject_cast<QLineEdit*>(w)) {
+            connect(linea, &QLineEdit::textEdited, this, marcar);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            connect(combo, &QComboBox::activated, this, marcar);
+            if (QLineEdit* edicion = combo->lineEdit())
+                connect(edicion, &QLineEdit::textEdited, this, marcar);
+            if (auto* cuadro = qobject_cast<CuadroCombo*>(combo))
+                if (ComboBusqueda* busqueda = ComboBusqueda::De(cuadro))
+                    connect(busqueda, &ComboBusqueda::Elegido, this, marcar);
+        } else if (auto* boton = qobject_cast<QAbstractButton*>(w)) {
+            connect(boton, &QAbstractButton::clicked, this, marcar);
+        } else if (auto* grilla = qobject_cast<vaSpread*>(w)) {
+            connect(grilla, &vaSpread::Change, this, marcar);
+        } else if (auto* calendario = qobject_cast<CalendarioMeses*>(w)) {
+            connect(calendario, &CalendarioMeses::SeleccionDelUsuario, this, marcar);
+        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(w)) {
+            // The program loads a text with the focus elsewhere.
+            connect(texto, &QPlainTextEdit::textChanged, this, [texto, marcar] {
+                if (texto->hasFocus())
+                    marcar();
+            });
+        } else if (auto* rico = qobject_cast<QTextEdit*>(w)) {
+            connect(rico, &QTextEdit::textChanged, this, [rico, marcar] {
+                if (rico->hasFocus())
+                    marcar();
+            });
+        }
+    }
+}
+
+bool Ventana::PuedeSalir()
+{
+    if (m_salidaAceptada || !isVisible() || !HayCambiosSinGuardar())
+        return true;
+    if (m_preguntando)
+        return false;
+    QPointer<QWidget> foco = focusWidget();
+    if (foco && Plataforma::SalidaCampo::EsCancelar(foco))
+        for (const QPointer<QWidget>& w : std::as_const(m_focoAntesDeCancelar))
+            if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                foco = w;
+                break;
+            }
+    m_preguntando = true;
+    const PreguntaSalida p = PreguntaAlSalir();
+    const bool si = Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;
+    const bool salir = p.OfreceGuardar ? !si || GuardarAlSalir() : si;
+    m_preguntando = false;
+    if (salir) {
+        m_cambios = false;
+        m_salidaAceptada = true;
+        return true;
+    }
+    if (foco && foco->isVisible() && foco->isEnabled())
+        foco->setFocus(Qt::ActiveWindowFocusReason);
+    return false;
+}
+
+void Ventana::reject()
+{
+    if (PuedeSalir())
+        QDialog::reject();
 }
 
 void Ventana::AjustarAlArea()
@@ -131,6 +303,8 @@ QMargins Ventana::Marco() const
 
 QPushButton* Ventana::BotonCancelar() const
 {
+    if (Opciones.Salida)
+        return Opciones.Salida->isVisible() && Opciones.Salida->isEnabled() ? Opciones.Salida : nullptr;
     for (QPushButton* boton : findChildren<QPushButton*>())
         if (boton->isVisible() && boton->isEnabled() && Plataforma::SalidaCampo::EsCancelar(boton))
             return boton;
@@ -142,9 +316,16 @@ void Ventana::setVisible(bool visible)
     if (visible && !Cargar())
         return;
     // Its caller may have sized it after the load (Design): it opens inside the screen all the same.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         AjustarAlArea();
+        ConectarCambios();
+        // A text wider than its field shows its beginning, as the program put it.
+        for (QLineEdit* campo : findChildren<QLineEdit*>())
+            Plataforma::MostrarPrincipio(campo);
+    }
     QDialog::setVisible(visible);
+    if (!visible)
+        m_salidaAceptada = false;
 }
 
 // Shown as every modal window is: over its opener, never left minimized while it blocks.
@@ -183,9 +364,22 @@ Ventana* Ventana::InstanciaViva(const char* clase) { return VentanaInterno::Inst
 
 void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { VentanaInterno::Instancias().insert(QByteArray(clase), ventana); }
 
+bool Ventana::TeclaDelCampo(int codigo, int shift) const
+{
+    return Plataforma::EsTeclaDelCampo(focusWidget(), codigo, shift);
+}
+
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
     if (VentanaInterno::EsEnter(evento)) {
+        // A held Enter goes on where it went down: the repeats of one pressed
+        // in another window (the login, a closed dialog) press nothing here.
+        if (!Plataforma::EsRepeticion(evento))
+            m_enterPropio = true;
+        else if (!m_enterPropio) {
+            evento->accept();
+            return;
+        }
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled()) {
             boton->click();
             return;
@@ -213,6 +407,13 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Ventana::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (VentanaInterno::EsEnter(evento) && !evento->isAutoRepeat())
+        m_enterPropio = false;
+    QDialog::keyReleaseEvent(evento);
 }
 
 #include "moc_Ventana.cpp"

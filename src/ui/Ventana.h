@@ -18,6 +18,14 @@
 // it with Plataforma::MostrarModal and read its results. Properties and
 // results that other subsystems set or read by name are Q_PROPERTYs, so
 // windows opened through RegistroVentanas are reached with Fijar and Leer.
+//
+// Unsaved changes: the window names the controls whose user edits are work
+// not yet saved (VigilarCambios) and those that are not (NoSonCambios: a
+// filter, a search, a report's criteria), marks what no control shows
+// (MarcarCambio: a drawn seat, a moved passenger) and says when it saved
+// (CambiosGuardados). Every way out (Escape, the cancel button, the close
+// box, Alt+F4) goes through PuedeSalir, which asks once before the changes
+// are thrown away.
 
 #include <QDialog>
 #include <QKeySequence>
@@ -26,7 +34,11 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
+#include <optional>
 #include <type_traits>
+
+#include "platform/Mensajes.h"
 
 class ClsAplicacion;
 class QPushButton;
@@ -49,6 +61,22 @@ public:
     // closeEvent decides) or does nothing.
     enum class TeclaAltF4 { Cierra, Nada };
 
+    // The question asked before unsaved changes are thrown away: Yes leaves
+    // without them. A window whose question offers to save them first
+    // (OfreceGuardar) saves on Yes (GuardarAlSalir) and drops them on No.
+    struct PreguntaSalida {
+        QString Texto = QStringLiteral("Se perderán los cambios que no haya guardado.\r\n\r\n¿Está seguro de que desea salir?");
+        int Estilo = vb::vbYesNo | vb::vbExclamation;
+        QString Titulo = QStringLiteral("Advertencia");
+        bool OfreceGuardar = false;
+    };
+    // The editors' question: "Se perderán los cambios que no haya guardado."
+    // and "¿Desea continuar?" (exclamation, "Atención").
+    static PreguntaSalida DeseaContinuar();
+    // The apply windows' question: "Atención: Si no presionó el botón
+    // 'Aceptar' se perderán los últimos cambios realizados. ¿Desea salir?".
+    static PreguntaSalida SinAceptar();
+
     struct Comportamiento {
         bool Centrar = true;
         bool FijarTamano = false;  // the standard 9600 x 7200 twips
@@ -56,6 +84,10 @@ public:
         TeclaEnter Enter = TeclaEnter::Normal;
         TeclaEscape Escape = TeclaEscape::Cancela;
         TeclaAltF4 AltF4 = TeclaAltF4::Cierra;
+        PreguntaSalida AlSalirConCambios;
+        // The button that leaves the window, where a "Cancelar" of it undoes
+        // changes and stays: Escape presses it.
+        QPushButton* Salida = nullptr;
     };
 
     ~Ventana() override;
@@ -78,8 +110,9 @@ public:
     // The application object the window works with: the session's.
     ClsAplicacion* Aplicacion() const;
 
-    // The button Escape presses: shown, enabled, captioned "Volver",
-    // "Cancelar" or "Cerrar" (a picture button by its tooltip); null when the window has none.
+    // The button Escape presses: shown, enabled, the window's Opciones.Salida
+    // or else captioned "Volver", "Cancelar" or "Cerrar" (a picture button by
+    // its tooltip); null when the window has none.
     QPushButton* BotonCancelar() const;
 
     // Keeps the window inside the work area of its screen: no larger than
@@ -117,6 +150,28 @@ public:
 
     int exec() override;
     void setVisible(bool visible) override;
+    // Every way out of the window ends here (the close box through closeEvent).
+    void reject() override;
+
+    // Whether the window holds changes the user has not saved: what its
+    // named controls and MarcarCambio say, or what a window that reads it
+    // from its own data (the rows it marks changed) answers.
+    virtual bool HayCambiosSinGuardar() const { return m_cambios; }
+    // The question PuedeSalir asks: Opciones.AlSalirConCambios, or one the
+    // window words from what it holds.
+    virtual PreguntaSalida PreguntaAlSalir() const { return Opciones.AlSalirConCambios; }
+    // The save a question that offers it runs; false keeps the window open.
+    virtual bool GuardarAlSalir() { return true; }
+    // Whether the user may leave now: true without changes; with them the
+    // window's question, asked once: Yes throws them away (true), No keeps
+    // the window as it was, the focus back where the user had it (false).
+    // A way out of the window's own calls it before it does anything.
+    bool PuedeSalir();
+    // Whether a user's edit of the control is a change: true for the
+    // controls named by VigilarCambios, false for those named by
+    // NoSonCambios (the nearest name of the control or a frame holding it
+    // counts), none for the rest.
+    std::optional<bool> EsCambio(const QWidget* control) const;
 
     // A command the window runs on a key it reads itself (its own key
     // table, beside its actions' shortcuts and its buttons' letters): the
@@ -166,9 +221,44 @@ protected:
 
     Comportamiento Opciones;
 
+    // The controls whose user edits are changes: a text typed, an item
+    // picked, a box ticked or a date chosen, a grid's cell edited; a frame
+    // stands for every control inside it. Loads by the program never count.
+    void VigilarCambios(std::initializer_list<QWidget*> controles);
+    // The controls whose edits are no work to lose (filters, searches,
+    // criteria, edits saved at once); a frame stands for what it holds.
+    void NoSonCambios(std::initializer_list<QWidget*> controles);
+    // A change no named control shows (a seat drawn, a passenger moved).
+    void MarcarCambio();
+    // Saved, or loaded afresh: nothing to lose.
+    void CambiosGuardados();
+    // Closes the window once what it held was saved (or the user chose, in a
+    // question of the window's own, to keep nothing), asking nothing.
+    void CerrarGuardado();
+
+    // Whether a key the window reads itself (its key code and shift state)
+    // is one the focused field edits its text with (Ctrl+A, Ctrl+C, Home,
+    // Delete, ...: Plataforma::EsTeclaDelCampo): the window's own key
+    // commands leave it to the field.
+    bool TeclaDelCampo(int codigo, int shift) const;
+
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
+    void ConectarCambios();
+
     enum class Estado { SinCargar, Cargada, Rehusada };
     Estado m_estado = Estado::SinCargar;
+    bool m_cambios = false;
+    bool m_preguntando = false;
+    // The user let the changes go, or they were saved: the window leaves
+    // unasked until it hides.
+    bool m_salidaAceptada = false;
+    QList<QPointer<QWidget>> m_vigilados, m_noCambios;
+    QList<QPointer<QObject>> m_conectados;
+    // Where the focus was before the cancel button took it, and its parents:
+    // a cell's editor is gone once the click left it, its grid is not.
+    QList<QPointer<QWidget>> m_focoAntesDeCancelar;
+    bool m_enterPropio = false;   // an Enter went down in this window (its repeats are its own)
 };

@@ -123,13 +123,17 @@ private Q_SLOTS:
             Elegir(v, 1, "Hoja de ruta por tramos");
             QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             abierta = v.isVisible();
+            // The kinds chosen are still unsaved: leaving asks, and "Sí" leaves them.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(v.cmdCancelar));
+            QTRY_VERIFY(!v.isVisible());
         });
         QVERIFY(abierta);
         QVERIFY(QFileInfo(Archivo()).isDir());
         QCOMPARE(Administracion::Mensajes(),
                  QStringList({"El archivo Reportes.Zolm no debe ser de solo lectura",
-                              "No se pudo leer el archivo Reportes.Zolm: no se guardaron los cambios"}));
+                              "No se pudo leer el archivo Reportes.Zolm: no se guardaron los cambios",
+                              Pruebas::kPerderCambios}));
     }
 
     void losTextosQueRompenLaLineaSeLimpian()

@@ -99,6 +99,12 @@ private Q_SLOTS:
                               "puede guardar";
         QTest::newRow("emoji") << QString(Llamada("P").Texto("€ Ñ œ").Texto("Listo \U0001F68C ya")) << fuera.arg("\U0001F68C");
         QTest::newRow("chinese") << QString(Llamada::ConRetorno("P").Entero(1).Texto("北京")) << fuera.arg("北");
+        // CAN and NUL are in it, but a text read back ends before them: the rest would be lost.
+        QTest::newRow("CAN") << QString(Llamada("P").Texto(QString("Pago") + QChar(24) + "en efectivo")) << fuera.arg("CAN, código 24").replace("argumento 2", "argumento 1");
+        QTest::newRow("NUL") << QString(Llamada("P").Entero(7).Texto(QString("a") + QChar(0) + "b")) << fuera.arg("NUL, código 0");
+        QTest::newRow("CAN in a literal text") << QString("{Call P ('a") + QChar(24) + "b')}"
+                                               << "No se puede enviar el texto a la base de datos: tiene el carácter «CAN, "
+                                                  "código 24», que la base de datos no puede guardar";
         QTest::newRow("in a literal text") << "{Call P ('a', 'Ω')}"
                                            << "No se puede enviar el texto a la base de datos: tiene el carácter «Ω», "
                                               "que la base de datos no puede guardar";

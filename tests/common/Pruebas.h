@@ -29,6 +29,11 @@ bool Registrar(const char* nombre, Fabrica fabrica);
 // test function; call it inside a test to start counting afresh).
 void LimpiarGanchos();
 
+// The question a window asks before changes the user did not save are
+// lost, where the window has no question of its own.
+inline const QString kPerderCambios =
+    QStringLiteral("Se perderán los cambios que no haya guardado.\r\n\r\n¿Está seguro de que desea salir?");
+
 // Texts of the message boxes shown since the last clean.
 QStringList TextosMostrados();
 // The same texts, taken: the shown boxes and the queued answers are cleared,

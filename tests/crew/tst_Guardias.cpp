@@ -485,7 +485,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(&m));
         QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("06:00"));
         QCOMPARE(m.grdEmpleados->MaxRows(), 3);
-        QVERIFY(!m.HuboCambios);
+        QVERIFY(!m.HayCambiosSinGuardar());
         QVERIFY(Usuario::ClicCelda(m.grdEmpleados, 2, 1));
         QVERIFY(Usuario::Pulsar(m.cmdAbajo));
         QCOMPARE(m.grdEmpleados->ActiveRow(), 2);
@@ -1300,7 +1300,7 @@ private Q_SLOTS:
             QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(w)->cmdAceptar));
         });
         QVERIFY(Usuario::Pulsar(v.cmdAplicar));
-        QVERIFY(v.HuboCambios);
+        QVERIFY(v.HayCambiosSinGuardar());
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
         QCOMPARE(v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColAsistencia, 2), desde);
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), 0, ids.at(1));
@@ -1339,7 +1339,7 @@ private Q_SLOTS:
             });
             QVERIFY(Usuario::ClicCelda(v.grdGuardias, frmCierreGuardias::ColCerrar, fila));
         }
-        QVERIFY(v.CambiosPendientes);
+        QVERIFY(v.HayCambiosSinGuardar());
         // The second is refused: the first is closed and leaves the list.
         const QString segundo = v.grdGuardias->GetText(frmCierreGuardias::ColId, 2);
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Cierre_Ins"), 0, segundo.trimmed());

@@ -6,9 +6,10 @@
 // too (a field's leave rule may stop a button's letter with the message it
 // gives when left for the button); keys a control does not use (Delete,
 // Insert, an unbound Ctrl and a letter) store nothing and add or take no row
-// of any list. The season simulation's grid keeps its search and rows on
-// Delete; Escape never presses a button that closes something else than the
-// window.
+// of any list. In a text, date or number field its own editing keys come
+// first: Ctrl+A selects its whole text and opens nothing. The season
+// simulation's grid keeps its search and rows on Delete; Escape never
+// presses a button that closes something else than the window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTreeView>
@@ -205,6 +207,67 @@ bool Enfocar(QWidget* w)
         : false;
 }
 
+// A control the user types a text into: a text, date or number field or an
+// editable combo, not read-only.
+bool EsCampo(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+    const auto* linea = qobject_cast<const QLineEdit*>(w);
+    return linea && !linea->isReadOnly();
+}
+
+// The keys a field edits its text with: in a field they are the field's,
+// never a command of the window.
+bool EditaElCampo(const QKeySequence& tecla)
+{
+    static const QList<QKeySequence> teclas = {
+        QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V),
+        QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y),
+        QKeySequence(Qt::Key_Home),         QKeySequence(Qt::Key_End),          QKeySequence(Qt::Key_Delete),
+        QKeySequence(Qt::Key_Backspace)};
+    return teclas.contains(tecla);
+}
+
+// The fields whose window gives Ctrl+A a use of its own there: the list of
+// the codes entered.
+bool CtrlAEsSuAyuda(const QString& clase, const QString& campo)
+{
+    static const QSet<QString> ayudas = {QStringLiteral("frmRutasABM.txtRuta"),
+                                         QStringLiteral("frmRecorridosABM.txtCodigoRecorrido"),
+                                         QStringLiteral("frmServiciosVaciosL.txtCodigoRecorrido"),
+                                         QStringLiteral("frmPlantillasEstadosABM.txtCodigo")};
+    return ayudas.contains(clase + u'.' + campo);
+}
+
+// The text fields of the window a user can click into: in sight, enabled, not read-only.
+QList<QWidget*> Campos(Ventana* v)
+{
+    QList<QWidget*> campos;
+    for (QLineEdit* e : v->findChildren<QLineEdit*>())
+        if (Enfocable(e, v) && !qobject_cast<QComboBox*>(e->parentWidget()) && EsCampo(e))
+            campos << e;
+    for (QComboBox* c : v->findChildren<QComboBox*>())
+        if (Enfocable(c, v) && EsCampo(c))
+            campos << c;
+    return campos;
+}
+
+QLineEdit* LineaDe(QWidget* campo)
+{
+    auto* combo = qobject_cast<QComboBox*>(campo);
+    return combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(campo);
+}
+
+// The windows in sight.
+int VentanasVisibles()
+{
+    int visibles = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        visibles += w->isVisible() && w->isWindow() && !w->inherits("QMenu") ? 1 : 0;
+    return visibles;
+}
+
 // A button's letter that a field's leave rule stopped with its message: the
 // rule says the same when the field is left for the button as a click
 // leaves it (the focus taken by the mouse; nothing is clicked).
@@ -281,6 +344,9 @@ private Q_SLOTS:
                     break;
                 if (std::any_of(a.Salvo.cbegin(), a.Salvo.cend(), [&c](const QWidget* s) { return s == c || s->isAncestorOf(c); }))
                     continue;
+                // A field's editing keys are its own (ctrlASeleccionaElTextoDeCadaCampo).
+                if (I::EsCampo(c) && I::EditaElCampo(a.Tecla))
+                    continue;
                 // A command of the window's table runs (with the questions it asks answered "No").
                 if (!a.Destino && !a.Comando.isEmpty()) {
                     if (!I::Enfocar(c))
@@ -336,6 +402,79 @@ private Q_SLOTS:
         QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
         QCOMPARE(I::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
         v->close();
+    }
+
+    // Every text, date and number field of the window (an editable combo's
+    // box too), clicked, its caret taken to the end and Ctrl+A pressed: the
+    // field's whole text is selected and stays as it was, no window opens,
+    // no message is shown and nothing is stored. (A field whose window gives
+    // Ctrl+A a use of its own there opens that list instead.)
+    void ctrlASeleccionaElTextoDeCadaCampo_data() { VentanasDelRegistro::Clases(); }
+    void ctrlASeleccionaElTextoDeCadaCampo()
+    {
+        namespace I = tst_AtajosEnCadaVentanaInterno;
+        QFETCH(QString, clase);
+        QString falta;
+        std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+        QVERIFY2(v, qPrintable(falta));
+        QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
+        QVERIFY(Usuario::Mostrar(v.get()));
+        Pruebas::TomarTextosMostrados();
+        const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
+        QString comando;
+        connect(v.get(), &Ventana::AtajoEjecutado, this, [&comando](const QString& c) { comando = c; });
+        const int ventanas = I::VentanasVisibles();
+        QStringList fallas;
+        int probados = 0;
+        for (QWidget* campo : I::Campos(v.get())) {
+            const QPointer<QWidget> c(campo);
+            if (!v->isVisible())
+                break;
+            if (!c || !I::Enfocable(c, v.get()) || !I::Enfocar(c) || !v->isVisible())
+                continue;
+            QLineEdit* linea = I::LineaDe(c);
+            const QString donde = c->objectName() + QStringLiteral(": ");
+            Plataforma::GanchoModal::Limpiar();
+            comando.clear();
+            for (int i = 0; i < 3; ++i)
+                Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            const QString texto = linea->text();
+            ++probados;
+            if (!Usuario::Tecla(QKeySequence(Qt::Key_End)) || !Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A")))) {
+                fallas << donde + QStringLiteral("the keys could not be pressed");
+                continue;
+            }
+            const QStringList abiertas = Plataforma::GanchoModal::Abiertas();
+            const QStringList mostrados = Pruebas::TomarTextosMostrados();
+            if (I::CtrlAEsSuAyuda(clase, c->objectName())) {
+                if (abiertas != QStringList{QStringLiteral("frmGrillaAyuda")})
+                    fallas << donde + QStringLiteral("Ctrl+A did not open the list of codes: ") + abiertas.join(u' ');
+                continue;
+            }
+            if (!comando.isEmpty())
+                fallas << donde + QStringLiteral("Ctrl+A ran the window's command ") + comando;
+            if (!abiertas.isEmpty() || I::VentanasVisibles() != ventanas)
+                fallas << donde + QStringLiteral("Ctrl+A opened a window: ") + abiertas.join(u' ');
+            if (!mostrados.isEmpty())
+                fallas << donde + QStringLiteral("Ctrl+A showed: ") + mostrados.join(u'|');
+            if (!c || !v->isVisible()) {
+                fallas << donde + QStringLiteral("Ctrl+A closed the window");
+                break;
+            }
+            if (linea->text() != texto)
+                fallas << donde + QStringLiteral("Ctrl+A changed its text: \"%1\" -> \"%2\"").arg(texto, linea->text());
+            // A field with a mask selects its slots as shown ("__/__/____").
+            else if (const QString todo = linea->inputMask().isEmpty() ? texto : linea->displayText();
+                     linea->selectedText() != todo || (linea->hasSelectedText() && linea->selectionStart() != 0))
+                fallas << donde + QStringLiteral("Ctrl+A selected \"%1\" of \"%2\"").arg(linea->selectedText(), todo);
+            if (QApplication::focusWidget() != linea && QApplication::focusWidget() != c)
+                fallas << donde + QStringLiteral("Ctrl+A took the focus away");
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+        QCOMPARE(I::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
+        v->close();
+        if (probados == 0)
+            QSKIP("No text field in sight");
     }
 };
 ZOLM_PRUEBA_EN_PARTES(PruebaAtajosEnCadaVentana, 6)

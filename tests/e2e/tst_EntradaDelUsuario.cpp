@@ -16,8 +16,10 @@
 
 #include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
+#include "SalidasConCambios.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
+#include "VentanasDelRegistro.h"
 #include "app/ClsAplicacion.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "operations/cash/frmCaja.h"
@@ -303,6 +305,59 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmGrillaAyuda"});
         v->close();
     }
+
+    // The combos whose picker opens when Ctrl is let go: Ctrl tapped alone
+    // and Ctrl+S open it; Ctrl+A selects the combo's text and Ctrl+C copies
+    // it, and letting Ctrl go after them opens nothing.
+    void soltarCtrlAbreElSelectorSalvoTrasEditar_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<bool>("abre");
+        const QList<std::pair<const char*, const char*>> combos = {{"frmAgenciasTraficoParadas", "cmbAgenciasTrafico"},
+                                                                   {"frmUbicacionPersonalReporte", "cmbEmpresas"},
+                                                                   {"frmUbicacionUnidadeslReporte", "cmbAgenciasTrafico"}};
+        for (const auto& [clase, combo] : combos) {
+            QTest::addRow("%s, Ctrl solo", clase) << clase << combo << "Ctrl" << true;
+            QTest::addRow("%s, Ctrl+S", clase) << clase << combo << "Ctrl+S" << true;
+            QTest::addRow("%s, Ctrl+A", clase) << clase << combo << "Ctrl+A" << false;
+            QTest::addRow("%s, Ctrl+C", clase) << clase << combo << "Ctrl+C" << false;
+        }
+    }
+    void soltarCtrlAbreElSelectorSalvoTrasEditar()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, combo);
+        QFETCH(QString, tecla);
+        QFETCH(bool, abre);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir(clase, m_menu);
+        QVERIFY(v);
+        auto* c = v->findChild<QComboBox*>(combo);
+        QVERIFY(c && c->lineEdit());
+        QVERIFY(Usuario::Clic(c->lineEdit()));
+        QVERIFY(c->hasFocus());
+        if (c->currentText().isEmpty())
+            QVERIFY(Usuario::Teclear(QStringLiteral("R")));
+        const QString texto = c->currentText();
+        Plataforma::GanchoModal::Limpiar();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmComboSeleccionarDeGrilla"), [](QWidget* w) { w->close(); });
+        if (tecla == QLatin1String("Ctrl")) {
+            QTest::keyPress(c, Qt::Key_Control);
+            QTest::keyRelease(c, Qt::Key_Control);
+            Usuario::Asentar();
+        } else {
+            QVERIFY(Usuario::Tecla(QKeySequence(tecla)));
+        }
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), abre ? QStringList{"frmComboSeleccionarDeGrilla"} : QStringList());
+        if (!abre) {
+            QCOMPARE(c->currentText(), texto);
+            QVERIFY(c->hasFocus());
+            if (tecla == QLatin1String("Ctrl+A"))
+                QCOMPARE(c->lineEdit()->selectedText(), texto);
+        }
+        v->close();
+    }
 };
 ZOLM_PRUEBA(PruebaAtajosDelTablero)
 
@@ -350,6 +405,20 @@ class PruebaFechasTecleadas : public PruebaConPrograma {
                 m_sesion->Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
     }
 
+    // The international passenger list of that service, as the board opens it with the rights to edit it.
+    std::unique_ptr<frmServiciosPasajerosInt> AbrirListaInternacional()
+    {
+        const QStringList s = ServicioInternacional();
+        return Abrir<frmServiciosPasajerosInt>([&s](frmServiciosPasajerosInt& v) {
+            v.Empresa = "ZOL";
+            v.Servicio = s.value(0);
+            v.Fecha = s.value(1);
+            v.AplicacionExistente = 2;
+            v.PermisoPasajerosInt = true;
+            v.PermisoAgregarPasajeroInt = true;
+        });
+    }
+
 private Q_SLOTS:
 
     // The manifest header's "Con Fecha": digits go into the slots and are the
@@ -382,16 +451,8 @@ private Q_SLOTS:
     // The passenger grid's birth date, typed as digits and left by Tab.
     void nacimientoEnLaGrilla()
     {
-        const QStringList s = ServicioInternacional();
         using Lista = frmServiciosPasajerosInt;
-        auto l = Abrir<Lista>([&s](Lista& v) {
-            v.Empresa = "ZOL";
-            v.Servicio = s.value(0);
-            v.Fecha = s.value(1);
-            v.AplicacionExistente = 2;
-            v.PermisoPasajerosInt = true;
-            v.PermisoAgregarPasajeroInt = true;
-        });
+        auto l = AbrirListaInternacional();
         QVERIFY(l);
         vaSpread* g = l->grdPasajeros;
         QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "18121990", QKeySequence(Qt::Key_Tab)));
@@ -402,6 +463,29 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<fpDateTime*>(Usuario::Foco()));
         QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
         l->close();
+    }
+
+    // A birth date changed in the list and not saved: every way out asks
+    // once before it is lost; No keeps it, Sí closes and nothing is stored.
+    void salirTrasCambiarUnNacimientoPregunta_data() { SalidasConCambios::Filas(); }
+    void salirTrasCambiarUnNacimientoPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        using Lista = frmServiciosPasajerosInt;
+        auto l = AbrirListaInternacional();
+        QVERIFY(l);
+        auto huellas = [this] {
+            QMap<QString, QByteArray> h = m_sesion->Servidor.Huellas();
+            h.remove(QStringLiteral("ServidorSesiones"));
+            return h;
+        };
+        const QMap<QString, QByteArray> antes = huellas();
+        vaSpread* g = l->grdPasajeros;
+        QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "18121990"));
+        QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
+        SalidasConCambios::PreguntaUnaVez(l.get(), forma, l->cmdCancelar, Pruebas::kPerderCambios,
+                                          [&] { return g->GetText(Lista::cNacimiento, 1); });
+        QVERIFY(huellas() == antes);
     }
 
     // The occasional service's time of a stop: "2599" is no time.
@@ -888,5 +972,132 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaImportesTecleados)
+
+namespace {
+namespace tst_EntradaDelUsuarioInterno {
+
+// The largest value a number field takes, written as a user types it.
+QString MaximoTecleado(const CampoNumerico* campo)
+{
+    if (qobject_cast<const fpLongInteger*>(campo))
+        return QString::number(qint64(campo->Maximo()));
+    return Formatos::Numero(campo->Maximo(), campo->Decimales(), false);
+}
+
+// The field clicked where its text has the caret at `posicion` (the field has the focus already).
+bool ClicEnPosicion(QLineEdit* campo, int posicion)
+{
+    for (int x = 0; x < campo->width(); ++x)
+        if (campo->cursorPositionAt(QPoint(x, campo->height() / 2)) == posicion)
+            return Usuario::Clic(campo, QPoint(x, campo->height() / 2));
+    return false;
+}
+
+} // namespace tst_EntradaDelUsuarioInterno
+} // namespace
+
+class PruebaCamposNumericosEnCadaVentana : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase() { m_sesion.reset(); }
+
+    // Every money and number field of every registered window, as a user
+    // types into it: the largest value it takes (its bound, or what it can
+    // hold: 9,999,999,999,999.99 for an amount) is taken as typed; one digit
+    // more, typed over it or after a click in the middle of its text, is
+    // either refused as a key (the text as it was) or kept as typed and
+    // refused on leaving with the message that names that largest value.
+    // Never a digit dropped and the rest taken.
+    void unDigitoDeMasNuncaSeCae_data() { VentanasDelRegistro::Clases(); }
+    void unDigitoDeMasNuncaSeCae()
+    {
+        namespace I = tst_EntradaDelUsuarioInterno;
+        QFETCH(QString, clase);
+        QString falta;
+        std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+        QVERIFY2(v, qPrintable(falta));
+        QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QStringList fallas;
+        int probados = 0;
+        for (CampoNumerico* campo : v->findChildren<CampoNumerico*>()) {
+            const QPointer<CampoNumerico> c(campo);
+            if (!v->isVisible())
+                break;
+            if (!campo->isVisibleTo(v.get()) || !campo->isVisible() || !campo->isEnabled() || campo->isReadOnly()
+                || campo->Maximo() <= 0)
+                continue;
+            const QString donde = campo->objectName() + QStringLiteral(": ");
+            const QString maximo = I::MaximoTecleado(campo);
+            const QString entero = maximo.section(u'.', 0, 0);
+            const QString unoMas = entero + QLatin1Char('9') + maximo.mid(entero.size());
+            Pruebas::TomarTextosMostrados();
+            for (int i = 0; i < 6; ++i)
+                Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            if (!Usuario::EscribirSobre(campo, maximo))
+                continue;
+            ++probados;
+            const auto tecleado = [&c] { return Formatos::SinSeparadores(c->text()); };
+            if (tecleado() != maximo || !campo->MotivoSalida().isEmpty()) {
+                fallas << donde + QStringLiteral("its largest value %1 became \"%2\" (%3)").arg(maximo, campo->text(), campo->MotivoSalida());
+                continue;
+            }
+            // One digit more typed over it, then the same after a click in the middle of the whole part.
+            for (const bool enMedio : {false, true}) {
+                QString esperado = unoMas;
+                if (!enMedio) {
+                    if (!Usuario::EscribirSobre(campo, unoMas))
+                        break;
+                } else {
+                    if (!Usuario::EscribirSobre(campo, maximo) || !c)
+                        break;
+                    const QString antes = campo->text();
+                    const qsizetype inicio = antes.indexOf(entero.left(1));
+                    // A "1": a text of its own, whose refusal is shown again.
+                    if (inicio < 0 || !I::ClicEnPosicion(campo, int(inicio + entero.size() / 2)) || !Usuario::Teclear(QStringLiteral("1")))
+                        break;
+                    esperado = Formatos::SinSeparadores(QString(antes).insert(campo->cursorPosition() - 1, u'1'));
+                }
+                const QString como = enMedio ? QStringLiteral("after a click in the middle, ") : QString();
+                if (!c || !v->isVisible())
+                    break;
+                if (tecleado() == maximo)
+                    continue;   // the key refused: nothing changed
+                if (tecleado() != esperado) {
+                    fallas << donde + como + QStringLiteral("one digit more became \"%1\", typed \"%2\"").arg(campo->text(), esperado);
+                    continue;
+                }
+                const QString motivo = campo->MotivoSalida();
+                if (!motivo.startsWith(QStringLiteral("El valor no puede superar "))) {
+                    fallas << donde + como + QStringLiteral("one digit more, \"%1\", can be left (%2)").arg(esperado, motivo);
+                    continue;
+                }
+                Pruebas::TomarTextosMostrados();
+                if (!Usuario::Tab())
+                    break;
+                const QStringList mostrados = Pruebas::TomarTextosMostrados();
+                if (!c || mostrados != QStringList{motivo} || !campo->hasFocus() || tecleado() != esperado)
+                    fallas << donde + como + QStringLiteral("leaving with one digit more showed \"%1\"").arg(mostrados.join(u'|'));
+            }
+            // Back to a value it takes, so the next field can be reached.
+            if (c && v->isVisible())
+                (void)Usuario::EscribirSobre(campo, QStringLiteral("0"));
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+        v->close();
+        if (probados == 0)
+            QSKIP("No number field in sight");
+    }
+};
+ZOLM_PRUEBA_EN_PARTES(PruebaCamposNumericosEnCadaVentana, 3)
 
 #include "tst_EntradaDelUsuario.moc"

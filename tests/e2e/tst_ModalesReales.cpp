@@ -7,6 +7,7 @@
 // user's clicks and keys: nothing is left blocking them.
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QThread>
 
 #include "FormasDeTerminar.h"

@@ -356,8 +356,11 @@ private Q_SLOTS:
                 Plataforma::GanchoMensajes::Responder(vb::vbNo);
                 QVERIFY(Usuario::Pulsar(d->cmdCancelar));
                 abiertoTrasNo = d->isVisible();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::CajaDeCierre(d));
             } else {
+                // The state picked is a change: the close box asks as the button does.
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::CajaDeCierre(d));
             }
         });
@@ -372,8 +375,9 @@ private Q_SLOTS:
         QCOMPARE(r.Celda("Estado", "1011"), QString(busca ? "LA - Lavadero" : "TA - Taller"));
         QCOMPARE(c.Valor("SELECT Estado FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"),
                  QString(busca ? "Lavadero" : "Taller"));
-        if (cierre.startsWith("cancelar"))
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList{" ¿ Desea cancelar la operación ? "});
+        const QString pregunta = " ¿ Desea cancelar la operación ? ";
+        if (cierre != "aceptar")
+            QCOMPARE(Pruebas::TextosMostrados(), cierre == "cancelar-no" ? (QStringList{pregunta, pregunta}) : QStringList{pregunta});
     }
 
     void elEstadoSinNuevoGuardaSoloLaObservacionQueNoPasaDe255()

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "Usuario.h"
 #include "VinculosDePrueba.h"
 #include "linking/link/frmServiciosAsignarVuelta.h"
@@ -355,21 +356,39 @@ private Q_SLOTS:
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
-    // "Cancelar" always asks; No keeps the window.
-    void cancelarPregunta()
+    // Leaving with a return picked and not paired asks once, by every way
+    // out; No keeps the window and the pick, Sí closes it with nothing
+    // paired. With nothing picked it closes unasked.
+    void salirPreguntaSoloConUnaVueltaElegida_data()
+    {
+        QTest::addColumn<bool>("elegida");
+        QTest::addColumn<SalidasConCambios::Forma>("forma");
+        for (const bool elegida : {false, true})
+            for (const SalidasConCambios::Forma forma : SalidasConCambios::kTodas)
+                QTest::addRow("%s, %s", elegida ? "una vuelta elegida" : "nada elegido", qPrintable(SalidasConCambios::Nombre(forma)))
+                    << elegida << forma;
+    }
+    void salirPreguntaSoloConUnaVueltaElegida()
     {
         namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(bool, elegida);
+        QFETCH(SalidasConCambios::Forma, forma);
         VinculosDePrueba v;
         auto w = I::Abrir(v, I::LaIda(v));
-        w->show();
-        Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->cmdCancelar->click();
-        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
-        QVERIFY(w->isVisible());
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdCancelar->click();
-        QVERIFY(!w->isVisible());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        if (elegida) {
+            QVERIFY(Usuario::ClicCelda(w->grdServicios, 1, 1));
+            SalidasConCambios::PreguntaUnaVez(w.get(), forma, w->cmdCancelar, "Desea salir sin guardar los cambios?", [&] {
+                return QString::number(w->HayServicioSeleccionado()) + '/' + QString::number(w->grdServicios->ActiveRow());
+            });
+        } else {
+            SalidasConCambios::Tomar();
+            QVERIFY(SalidasConCambios::Salir(w.get(), forma, w->cmdCancelar));
+            QCOMPARE(SalidasConCambios::Tomar(), QStringList());
+            QTRY_VERIFY(!w->isVisible());
+        }
         QVERIFY(!w->TuvoModificaciones);
+        QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 };
 

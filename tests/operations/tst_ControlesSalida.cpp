@@ -1324,7 +1324,7 @@ private slots:
         QVERIFY(e.Cargar());
         QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(e.grd->MaxRows(), 3);
-        QVERIFY(!e.Modificado);
+        QVERIFY(!e.HayCambiosSinGuardar());
         // An added band removed again is gone; a changed band removed is sent as a removal.
         QVERIFY(Usuario::Pulsar(e.cmdAgregar));
         QCOMPARE(e.grd->GetText(5, 4), QStringLiteral("I"));

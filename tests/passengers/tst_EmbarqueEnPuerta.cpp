@@ -16,6 +16,7 @@
 #include "AplicacionGuionada.h"
 #include "EmbarquesDePrueba.h"
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "Usuario.h"
 #include "passengers/boarding/frmBoletosEmbarcadosDif2.h"
 #include "platform/ControlReporte.h"
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El boleto " + deLaLista + " ya fue embarcado"});
         Pruebas::LimpiarGanchos();
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
 
         // A ticket sold for a later service asks whether to release its seat there.
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -283,7 +284,7 @@ private Q_SLOTS:
                  "NDU1");
         QCOMPARE(s.Valor("SELECT UsuarioAlta FROM ServiciosEmbarcados WHERE ServicioId = " + id), "SUPERV");
         // The list comes back from the server: the ticket sold on board in its own colour.
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
         QCOMPARE(v->lblCantBoletos->text().toInt(), aGrabar);
         QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, "48999991")), EstadoFilaEmbarcado::VendidoABordo);
 
@@ -456,7 +457,7 @@ private Q_SLOTS:
             QCOMPARE(s.Valor(delEmbarcado), QString());
             QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id), embarcadosAntes);
             QVERIFY(v->FilaEmbarcada(FilaDeBoleto(*v, boleto)));
-            QVERIFY(v->HayCambios);
+            QVERIFY(v->HayCambiosSinGuardar());
             return;
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
@@ -541,7 +542,7 @@ private Q_SLOTS:
             QVERIFY2(v->FilaEmbarcada(FilaDeBoleto(*v, numero)), qPrintable(numero));
         QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, aVender)), EstadoFilaEmbarcado::AVender);
         QCOMPARE(v->FilaEmbarcada(FilaDeBoleto(*v, aVender)), conVenta);
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
         // Nothing of the save is stored: not the list, not the sale.
         QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id), embarcadosAntes);
         QCOMPARE(s.Valor(vendidoAntes + aVender), causa == "vendido" ? QString("10") : QString("00"));
@@ -564,7 +565,7 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id),
                  QString::number(embarcadosAntes.toInt() + 3));
         QCOMPARE(s.Valor(vendidoAntes + aVender), conVenta ? QString("11") : QString("00"));
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 3);
     }
 
@@ -589,7 +590,35 @@ private Q_SLOTS:
         QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El abono 50001 Cupon 4 ya fue embarcado"});
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados);
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
+    }
+
+    // A ticket marked boarded and not saved: every way out asks once before
+    // the mark is lost; No keeps the door as it was, Sí closes it and
+    // nothing is stored.
+    void salirConUnBoletoMarcadoPregunta_data() { SalidasConCambios::Filas(); }
+    void salirConUnBoletoMarcadoPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        const QString id = servicio.Id;
+        const QString boleto =
+            s.Valor("SELECT min(b.Boleto) FROM Boletos b WHERE b.ServicioId = " + id +
+                    " AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND NOT EXISTS (SELECT 1 FROM "
+                    "BoletosEmbarcados e WHERE e.ServicioId = " + id + " AND e.EsAbono = 0 AND e.Boleto = b.Boleto)");
+        QVERIFY2(!boleto.isEmpty(), "the demo list has no ticket left to board");
+        const QString embarcados = "SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id;
+        const QString antes = s.Valor(embarcados);
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Embarcar(*v, boleto));
+        const int fila = FilaDeBoleto(*v, boleto);
+        QVERIFY(v->FilaEmbarcada(fila));
+        SalidasConCambios::PreguntaUnaVez(v.get(), forma, v->cmdVolver, Pruebas::kPerderCambios, [&] {
+            return QString::number(v->FilaEmbarcada(fila)) + '/' + v->lblCantBoletos->text();
+        });
+        QCOMPARE(s.Valor(embarcados), antes);
     }
 
     // The list reads its agencies and stops whole, scrolling sideways with

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(I::EmbarcarCupon(*v, "50003", "1"));
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 2);
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
         QVERIFY(Usuario::Pulsar(v->cmdAceptar));
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Se han grabado con éxito"});
         QCOMPARE(I::CuponesUsados(s, servicio.Id), QStringLiteral("50002/1 50003/1"));
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id + " AND EsAbono = 1 AND "
                          "Abono IN (50002, 50003) AND Cupon = 1"),
                  QStringLiteral("2"));
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
         auto otra = s.Abrir(servicio);
         QVERIFY(otra->FilaEmbarcada(I::FilaDeCupon(*otra, "50002", "1")));
         QVERIFY(otra->FilaEmbarcada(I::FilaDeCupon(*otra, "50003", "1")));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(I::Embarcados(s, servicio.Id), antes);
         QVERIFY(v->FilaEmbarcada(I::FilaDeCupon(*v, "50002", "1")));
         QVERIFY(v->FilaEmbarcada(I::FilaDeCupon(*v, "50003", "1")));
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
     }
 
     // Every boarded row of a saved list taken off with the mouse: the save
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY2(textos.size() == 2 && textos.last().contains(mensaje), qPrintable(textos.join(u'|')));
         // The list as the inspector left it, still to be saved.
         QCOMPARE(v->lblCantBoletos->text(), QStringLiteral("0"));
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
     }
 
     // A number the sales data lack, taken at the door: its row needs the
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Debe Completar el Campo EmpresaEmisoraExt para el Boleto 48999991"});
         QCOMPARE(I::Embarcados(s, servicio.Id), antes);
         QCOMPARE(FilaDeBoleto(*v, "48999991"), fila);
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
     }
 
     // "Quitar" by the row's state: a ticket of the list stays, not boarded;
@@ -256,20 +256,20 @@ private Q_SLOTS:
         vaSpread* g = v->grdEmbarcados;
         int comun = 0;
         for (int fila = 1; fila <= g->MaxRows() && comun == 0; ++fila)
-            if (v->FilaEmbarcada(fila) && v->Recortado(fila, C::Abono).isEmpty())
+            if (v->FilaEmbarcada(fila) && v->Recortado(fila, tst_GrabarEmbarcadosInterno::C::Abono).isEmpty())
                 comun = fila;
         QVERIFY2(comun > 0, "the demo's saved list has no boarded ticket");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(I::Embarcar(*v, "48999991"));
         const int filas = g->MaxRows();
         const int contados = v->lblCantBoletos->text().toInt();
-        QVERIFY(Usuario::ClicCelda(g, v->Col(C::Boleto), comun));
+        QVERIFY(Usuario::ClicCelda(g, v->Col(tst_GrabarEmbarcadosInterno::C::Boleto), comun));
         QVERIFY(Usuario::Pulsar(v->cmdEliminar));
         QCOMPARE(g->MaxRows(), filas);
         QVERIFY(!v->FilaEmbarcada(comun));
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados - 1);
         QCOMPARE(v->fpBoleto->Valor(), 0);
-        QVERIFY(Usuario::ClicCelda(g, v->Col(C::Boleto), FilaDeBoleto(*v, "48999991")));
+        QVERIFY(Usuario::ClicCelda(g, v->Col(tst_GrabarEmbarcadosInterno::C::Boleto), FilaDeBoleto(*v, "48999991")));
         QVERIFY(Usuario::Pulsar(v->cmdEliminar));
         QCOMPARE(g->MaxRows(), filas - 1);
         QCOMPARE(FilaDeBoleto(*v, "48999991"), 0);

@@ -302,23 +302,36 @@ private Q_SLOTS:
         QVERIFY(visto);
     }
 
-    // Cancelling asks; No keeps the dialog and what is pending.
-    void cancelarPregunta()
+    // Cancelling with a pairing marked for removal asks; No keeps the
+    // dialog and what is pending. With nothing pending it closes unasked.
+    void cancelarPreguntaSoloConAlgoPendiente_data()
+    {
+        QTest::addColumn<bool>("quitada");
+        QTest::newRow("la vuelta quitada") << true;
+        QTest::newRow("nada cambiado") << false;
+    }
+    void cancelarPreguntaSoloConAlgoPendiente()
     {
         namespace I = tst_AsignarVueltaInterno;
+        QFETCH(bool, quitada);
         PlanificacionDePrueba p;
         auto e = AbrirEditor(p, "ZOL", "1007");
         I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            d.cmdQuitarAsignacion->click();
+            if (quitada) {
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                d.cmdQuitarAsignacion->click();
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbNo);
+                d.cmdCancelar->click();
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+                QVERIFY(d.isVisible());
+                QVERIFY(d.HayDesasignacion());
+            }
             Pruebas::LimpiarGanchos();
-            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            if (quitada)
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
             d.cmdCancelar->click();
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
-            QVERIFY(d.isVisible());
-            QVERIFY(d.HayDesasignacion());
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            d.cmdCancelar->click();
+            QCOMPARE(Pruebas::TextosMostrados(), quitada ? QStringList{"Desea salir sin guardar los cambios?"} : QStringList());
             QVERIFY(!d.isVisible());
         });
         QCOMPARE(e->fpVueltaCodigo->text(), QString("1008"));

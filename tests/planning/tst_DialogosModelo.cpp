@@ -191,7 +191,11 @@ private Q_SLOTS:
             reabierta = c->fpPor->text();
             QVERIFY(Usuario::Mostrar(c));
             QVERIFY(Usuario::EscribirSobre(c->fpPor, "Otro paso"));
+            // The crossing typed is not kept: "Cancelar" asks before it is lost.
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(c->cmdCancelar));
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
             trasCancelar = c->fpPor->text();
         });
         QVERIFY(Usuario::Mostrar(e.get()));
@@ -272,7 +276,10 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmModelosPasajeroIntCab", [](QWidget* d) {
             QVERIFY(Usuario::Mostrar(d));
             QVERIFY(Usuario::EscribirSobre(qobject_cast<frmModelosPasajeroIntCab*>(d)->fpSalidaDe, "Otra"));
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::CajaDeCierre(d));
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         });
         QVERIFY(Usuario::Pulsar(e->cmdConsultarCabecera));
         QVERIFY(e->ModeloPasajeroIntCabecera.isEmpty());

@@ -132,39 +132,75 @@ private Q_SLOTS:
     }
 
     // Escape is the editor's cancel, as its close box is: with a field
-    // changed and the focus in a field, a combo or the journey grid, it
-    // hides the editor as cancelled, asks nothing and stores nothing.
-    void escapeLoCancelaComoSuCajaDeCierre_data()
+    // changed or a day of the calendar unticked, and the focus in a field,
+    // a combo or the journey grid, each asks once before the change is
+    // lost. "No" keeps the editor as it was, the change and the focus with
+    // it; "Sí" hides it as cancelled and stores nothing.
+    void escapeYLaCajaDeCierrePreguntanAntesDePerderElCambio_data()
     {
+        QTest::addColumn<QString>("cambio");
         QTest::addColumn<QString>("foco");
         QTest::addColumn<bool>("escape");
         for (const char* foco : {"txtOrdenSalida", "cmbPlanoMicro", "grdRecorrido"}) {
-            QTest::addRow("Escape en %s", foco) << foco << true;
-            QTest::addRow("caja de cierre en %s", foco) << foco << false;
+            QTest::addRow("Escape en %s", foco) << "txtOrdenSalida" << foco << true;
+            QTest::addRow("caja de cierre en %s", foco) << "txtOrdenSalida" << foco << false;
         }
+        QTest::addRow("Escape tras destildar un día") << "grdCalendario" << "grdCalendario" << true;
+        QTest::addRow("caja de cierre tras destildar un día") << "grdCalendario" << "grdCalendario" << false;
     }
-    void escapeLoCancelaComoSuCajaDeCierre()
+    void escapeYLaCajaDeCierrePreguntanAntesDePerderElCambio()
     {
+        QFETCH(QString, cambio);
         QFETCH(QString, foco);
         QFETCH(bool, escape);
         PlanificacionDePrueba p;
         const QString fila = QStringLiteral("SELECT OrdenSalida || '|' || PuntosAPF FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1002'");
-        const QString antes = p.Valor(fila);
+        const QString dias = QStringLiteral("SELECT group_concat(Anio || Mes01 || Mes02 || Mes03 || Mes04 || Mes05 || Mes06 || Mes07 "
+                                            "|| Mes08 || Mes09 || Mes10 || Mes11 || Mes12, ',') FROM ModelosPeriodos "
+                                            "WHERE Empresa = 'ZOL' AND Modelo = '1002'");
+        const QString antes = p.Valor(fila), diasAntes = p.Valor(dias);
         auto e = AbrirEditor(p, "ZOL", "1002");
         QVERIFY(Usuario::Mostrar(e.get()));
-        QVERIFY(Usuario::EscribirSobre(e->txtOrdenSalida, QStringLiteral("Dársena 9")));
+        vaSpread* g = e->Calendario.grdCalendario;
+        QPoint dia;
+        if (cambio == QLatin1String("grdCalendario")) {
+            for (int f = 1; f <= g->MaxRows() && dia.isNull(); ++f)
+                for (int c = 1; c <= 7 && dia.isNull(); ++c)
+                    if (e->Cal->Estado(c, f) == CalendarioModelo::EstadoDia::Marcado)
+                        dia = QPoint(c, f);
+            QVERIFY2(!dia.isNull(), "the model runs on no day");
+            QVERIFY(Pestana(e->tabModelos, 1));
+            QVERIFY(Usuario::DobleClicCelda(g, dia.x(), dia.y()));
+            QCOMPARE(e->Cal->Estado(dia.x(), dia.y()), CalendarioModelo::EstadoDia::Libre);
+        } else {
+            QVERIFY(Usuario::EscribirSobre(e->txtOrdenSalida, QStringLiteral("Dársena 9")));
+        }
         if (foco == QLatin1String("grdRecorrido"))
             QVERIFY(Usuario::ClicCelda(e->grdRecorrido, 2, 1));
         else if (foco == QLatin1String("cmbPlanoMicro"))
             QVERIFY(Usuario::Clic(e->cmbPlanoMicro->lineEdit()));
         QWidget* donde = e->findChild<QWidget*>(foco);
         QVERIFY(donde && Usuario::Foco() && (Usuario::Foco() == donde || donde->isAncestorOf(Usuario::Foco())));
+        QWidget* const enfocado = Usuario::Foco();
+        const auto salir = [&] { return escape ? Usuario::Tecla(QKeySequence(Qt::Key_Escape)) : Usuario::CajaDeCierre(e.get()); };
+        const QStringList pregunta{Pruebas::kPerderCambios};
         Pruebas::TomarTextosMostrados();
-        QVERIFY(escape ? Usuario::Tecla(QKeySequence(Qt::Key_Escape)) : Usuario::CajaDeCierre(e.get()));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(salir());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), pregunta);
+        QVERIFY(e->isVisible());
+        QCOMPARE(Usuario::Foco(), enfocado);
+        if (cambio == QLatin1String("grdCalendario"))
+            QCOMPARE(e->Cal->Estado(dia.x(), dia.y()), CalendarioModelo::EstadoDia::Libre);
+        else
+            QCOMPARE(e->txtOrdenSalida->text(), QStringLiteral("Dársena 9"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(salir());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), pregunta);
         QTRY_VERIFY(e->isHidden());
         QVERIFY(!e->Exito);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(p.Valor(fila), antes);
+        QCOMPARE(p.Valor(dias), diasAntes);
     }
 
     void laIdaDeUnParTieneLaCasillaMarcada()

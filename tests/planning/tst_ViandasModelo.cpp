@@ -233,7 +233,7 @@ private Q_SLOTS:
             QVERIFY(r->ColHidden(c));
         QCOMPARE(int(r->Efectivo(V::RLugar, f).tipo), int(TipoCelda::Combo));
         QVERIFY(w->ListaLugares().startsWith("\tAGR002 Boletería Alta Gracia\t"));
-        QVERIFY(!w->HayCambios());
+        QVERIFY(!w->HayCambiosSinGuardar());
 
         QCOMPARE(p.Llamadas("Modelos_Tramos_Calidades_Viandas_Consultar").value(0).argumentos,
                  (QStringList{QString::number(w->ModeloId), "ZOL", "01"}));
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(r->GetText(V::ROrden, FilaRel(*w, "101", "118", "CAM")), QString("2"));
         QCOMPARE(r->GetText(V::REntidad, FilaRel(*w, "101", "118", "CAM")), QString::number(w->ModeloId));
         QCOMPARE(w->grdTramos->Efectivo(6, 2).fondo, ColorDeWindows(16752840));
-        QVERIFY(w->HayCambios());
+        QVERIFY(w->HayCambiosSinGuardar());
     }
 
     // The user selects two sections of a class with the mouse and assigns a

@@ -2,6 +2,8 @@
 #include "Usuario.h"
 
 #include "platform/CalendarioFp.h"
+#include "platform/CampoNumerico.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
@@ -98,6 +100,24 @@ private Q_SLOTS:
         QCOMPARE(Formatos::Fecha(QDate(2024, 9, 5)), QString("05/09/2024"));
         QCOMPARE(Formatos::Hora(QTime(7, 3, 9)), QString("07:03:09"));
     }
+
+    // A whole number reads as QString::toInt reads it trimmed, in the quick
+    // case and past it: blanks, signs, zeros, the int's bounds and what is no number.
+    void leerEntero_data()
+    {
+        QTest::addColumn<QString>("texto");
+        for (const char* t : {"0", "7", " 42 ", "\t9\r\n", "+5", "-5", "007", "-0", "123456789", "999999999", "1234567890",
+                              "2147483647", "-2147483648", "2147483648", "99999999999", "", " ", "-", "+", "+-1", "12a",
+                              "1 2", "1.0", "0x1F", "\u0663", "\u00A01\u00A0"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void leerEntero()
+    {
+        QFETCH(QString, texto);
+        bool ok = false;
+        const int valor = texto.trimmed().toInt(&ok);
+        QCOMPARE(Formatos::LeerEntero(texto), ok ? std::optional<int>(valor) : std::nullopt);
+    }
 };
 ZOLM_PRUEBA(PruebaFormatos)
 
@@ -138,16 +158,90 @@ private Q_SLOTS:
         QCOMPARE(campo->Value(), QString("0"));
     }
 
-    void monedaHastaLoQueElServidorGuardaExacto()
+    // A field past what it holds never drops a digit: the largest value it
+    // takes is typed and left as it is; one digit more, typed over it or
+    // after a click in the middle of its text, stays as typed and the field
+    // cannot be left with it: the message names that largest value.
+    void unDigitoDeMasNuncaSeCae_data()
     {
-        auto* campo = new fpCurrency;
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<double>("tope");       // 0: none but the field's own capacity
+        QTest::addColumn<QString>("maximo");    // typed
+        QTest::addColumn<QString>("mostrado");  // as the field shows it, and as the message names it
+        // The server keeps an amount exactly up to 15 significant digits.
+        QTest::newRow("moneda") << "moneda" << 2 << 0.0 << "9999999999999.99" << "$9,999,999,999,999.99";
+        QTest::newRow("moneda con cuatro decimales") << "moneda" << 4 << 0.0 << "99999999999.9999" << "$99,999,999,999.9999";
+        // An amount in ten-thousandths holds 14 whole digits.
+        QTest::newRow("moneda sin decimales") << "moneda" << 0 << 0.0 << "99999999999999" << "$99,999,999,999,999";
+        QTest::newRow("moneda con tope") << "moneda" << 2 << 1500.0 << "1500.00" << "$1,500.00";
+        QTest::newRow("decimal") << "decimal" << 2 << 0.0 << "9999999999999.99" << "9,999,999,999,999.99";
+        QTest::newRow("entero") << "entero" << 0 << 0.0 << "2147483647" << "2,147,483,647";
+    }
+    void unDigitoDeMasNuncaSeCae()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, decimales);
+        QFETCH(double, tope);
+        QFETCH(QString, maximo);
+        QFETCH(QString, mostrado);
+        CampoNumerico* campo = tipo == "moneda"    ? static_cast<CampoNumerico*>(new fpCurrency)
+                               : tipo == "decimal" ? static_cast<CampoNumerico*>(new fpDoubleSingle)
+                                                   : static_cast<CampoNumerico*>(new fpLongInteger);
+        if (tipo != "entero")
+            campo->SetDecimales(decimales);
+        if (tope > 0)
+            campo->SetRango(0, tope);
         VentanaCampo v(campo);
+        const QString rechazo = QStringLiteral("El valor no puede superar ") + mostrado + QLatin1Char('.');
+        const QString entero = maximo.section(u'.', 0, 0);
+        const QString unoMas = entero + QLatin1Char('9') + maximo.mid(entero.size());
+
+        // The largest value it takes.
         campo->selectAll();
-        QTest::keyClicks(campo, "99999999999999.99"); // a 14th whole digit is refused
-        QCOMPARE(campo->Value(), QString("9999999999999.99"));
+        QTest::keyClicks(campo, maximo);
+        QCOMPARE(campo->text(), maximo);
+        QCOMPARE(campo->MotivoSalida(), QString());
         v.SalirDelCampo();
-        QCOMPARE(campo->text(), QString("$9,999,999,999,999.99"));
-        QCOMPARE(campo->Diezmilesimos(), Q_INT64_C(99999999999999900));
+        QVERIFY(v.otro->hasFocus());
+        QCOMPARE(campo->text(), mostrado);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+        QCOMPARE(Formatos::LeerNumero(campo->Value()), Formatos::LeerNumero(maximo));
+
+        // One digit more typed over it: kept as typed, refused on leaving with the largest value.
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, unoMas);
+        QCOMPARE(campo->text(), unoMas);
+        QCOMPARE(campo->MotivoSalida(), rechazo);
+        v.SalirDelCampo();
+        Usuario::Asentar();   // the refusal shows once the leave is done
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(campo->text(), unoMas);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{rechazo});
+
+        // The largest value again, and a digit typed after a click in the middle of its whole part.
+        campo->selectAll();
+        QTest::keyClicks(campo, maximo);
+        v.SalirDelCampo();
+        QVERIFY(v.otro->hasFocus());
+        QVERIFY(Usuario::Clic(campo));   // the first click selects it all
+        const int medio = int(entero.size() / 2);
+        const QString antes = campo->text();
+        int x = 0;
+        while (x < campo->width() && campo->cursorPositionAt(QPoint(x, campo->height() / 2)) != medio)
+            ++x;
+        QVERIFY(x < campo->width());
+        QVERIFY(Usuario::Clic(campo, QPoint(x, campo->height() / 2)));
+        const int donde = campo->cursorPosition();
+        QVERIFY2(donde > 0 && donde <= entero.size(), qPrintable(QString::number(donde)));
+        QVERIFY(Usuario::Teclear(QStringLiteral("9")));
+        QCOMPARE(campo->text(), QString(antes).insert(donde, u'9'));
+        QCOMPARE(campo->MotivoSalida(), rechazo);
+        v.SalirDelCampo();
+        Usuario::Asentar();
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{rechazo});
     }
 
     void enteroYDecimal()
@@ -157,9 +251,7 @@ private Q_SLOTS:
         entero->selectAll();
         QTest::keyClicks(entero, "1234567.8");
         QCOMPARE(entero->Value(), QString("12345678"));
-        QTest::keyClicks(entero, "99"); // past the 32-bit range: refused
-        QCOMPARE(entero->Valor(), 1234567899);
-        QTest::keyClicks(entero, "9");
+        QTest::keyClicks(entero, "99");
         QCOMPARE(entero->Valor(), 1234567899);
         v.SalirDelCampo();
         QCOMPARE(entero->text(), QString("1,234,567,899"));
@@ -386,6 +478,85 @@ private Q_SLOTS:
         QApplication::clipboard()->setText("µx");
         campo->paste();
         QCOMPARE(campo->text(), QString("OHIGGINSÑANDÚµX"));
+    }
+
+    // A text wider than its box shows its beginning (the first character at
+    // the box's left edge) when the user is not in it: put by the program
+    // while the user is in the field (a combo's item chosen, a text put in
+    // the combo, a text field's, an amount), once the user leaves it; the
+    // same text typed by the user and left. While typing, the caret stays in
+    // sight.
+    void unTextoLargoMuestraSuPrincipio_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("campo de texto") << "fpText";
+        QTest::newRow("ítem del combo") << "combo";
+        QTest::newRow("texto del combo") << "texto del combo";
+        QTest::newRow("importe") << "fpCurrency";
+    }
+    void unTextoLargoMuestraSuPrincipio()
+    {
+        QFETCH(QString, control);
+        const QString largo = QStringLiteral("RPA Rápido Pampeano de Larga Distancia - Terminal de Ómnibus de Retiro");
+        QWidget* w = nullptr;
+        QLineEdit* linea = nullptr;
+        if (control == "fpText") {
+            auto* t = new fpText;
+            w = linea = t;
+        } else if (control == "fpCurrency") {
+            auto* c = new fpCurrency;
+            w = linea = c;
+        } else {
+            auto* c = new CuadroCombo;
+            c->AddItem(QStringLiteral("ZOL Zolm Bus"));
+            c->AddItem(largo);
+            w = c;
+            linea = c->lineEdit();
+        }
+        w->setFixedWidth(90);
+        VentanaCampo v(w);
+        QVERIFY(Usuario::Clic(linea));
+        QVERIFY(linea->hasFocus());
+        // The position at the box's left edge, as its text is drawn now (a paint scrolls it).
+        const auto alBorde = [linea] {
+            linea->repaint();
+            return linea->cursorPositionAt(QPoint(linea->contentsRect().left() + 4, linea->height() / 2));
+        };
+        QString puesto = largo;
+        if (control == "fpText")
+            linea->setText(largo);
+        else if (control == "fpCurrency") {
+            static_cast<fpCurrency*>(w)->SetDiezmilesimos(Q_INT64_C(12345678901234560));
+            puesto = linea->text();
+        } else if (control == "combo")
+            static_cast<CuadroCombo*>(w)->SetListIndex(1);
+        else
+            static_cast<CuadroCombo*>(w)->SetText(QStringLiteral("RPA Rápido Pampeano ") + largo);
+        if (control == "texto del combo")
+            puesto = QStringLiteral("RPA Rápido Pampeano ") + largo;
+        QCOMPARE(linea->text(), puesto);
+        QVERIFY(linea->fontMetrics().horizontalAdvance(puesto) > linea->width());
+        QVERIFY(Usuario::Clic(v.otro));
+        Usuario::Asentar();
+        QCOMPARE(alBorde(), 0);
+        // Put again while the user is elsewhere.
+        if (control == "fpText") {
+            linea->setText(QStringLiteral("Otra ") + largo);
+            Usuario::Asentar();
+            QCOMPARE(alBorde(), 0);
+        }
+        if (control == "fpCurrency")
+            return;
+        // Typed at its end: the typing in sight; left: the beginning again.
+        QVERIFY(Usuario::Clic(linea));
+        linea->end(false);
+        QVERIFY(Usuario::Teclear(QStringLiteral("xyz")));
+        QVERIFY(linea->text().endsWith(QStringLiteral("xyz")));
+        QCOMPARE(linea->cursorPosition(), int(linea->text().size()));
+        QVERIFY(alBorde() > 0);
+        QVERIFY(Usuario::Clic(v.otro));
+        Usuario::Asentar();
+        QCOMPARE(alBorde(), 0);
     }
 };
 ZOLM_PRUEBA(PruebaCampos)

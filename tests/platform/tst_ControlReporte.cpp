@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
+#include "VistaLegible.h"
 #include "platform/ControlReporte.h"
 #include "platform/DefinicionReporte.h"
 #include "platform/ImpresionReporte.h"
@@ -344,21 +345,34 @@ private Q_SLOTS:
         QVERIFY(!texto.contains(QChar(0x2026)));
     }
 
+    // The preview opens maximized over the whole work area with the page
+    // fitted to its width, whatever window state the caller set.
+    void laVentanaMuestraLaVistaPreviaMaximizada_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("sin estado") << 0;
+        QTest::newRow("minimizada") << 1;
+        QTest::newRow("maximizada") << 2;
+    }
     void laVentanaMuestraLaVistaPreviaMaximizada()
     {
+        QFETCH(int, estado);
         ControlReporte c;
         Preparar(c, ControlReporte::crptToWindow);
+        c.WindowState = estado;
         int paginas = 0;
         bool maximizada = false;
-        QString titulo;
+        QString titulo, legible = QStringLiteral("not shown");
         GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget* w) {
             maximizada = w->windowState() & Qt::WindowMaximized;
             titulo = w->windowTitle();
             paginas = w->findChild<QPrintPreviewWidget*>()->pageCount();
+            legible = VistaLegible::Revisar(w);
         });
         QCOMPARE(c.SetAction(1), 0);
         QCOMPARE(GanchoModal::Abiertas(), QStringList{"QPrintPreviewDialog"});
         QVERIFY(maximizada);
+        QCOMPARE(legible, QString());
         QCOMPARE(titulo, QString("Servicios de Costera O'Higgins"));
         QCOMPARE(paginas, 1);
     }

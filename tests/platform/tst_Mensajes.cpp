@@ -146,8 +146,86 @@ private Q_SLOTS:
         GanchoMensajes::Activar(true);
         QCOMPARE(visto, icono);
         botones.sort();
-        const QStringList esperados = (estilo & 7) == vb::vbYesNo ? QStringList{"No", "Sí"} : QStringList{"Aceptar"};
+        // Spanish, each with its letter.
+        const QStringList esperados = (estilo & 7) == vb::vbYesNo ? QStringList{"&No", "&Sí"} : QStringList{"&Aceptar"};
         QCOMPARE(botones, esperados);
+    }
+
+    // A box on the screen answers from the keyboard: each button its letter,
+    // alone or with Alt (S "Sí", N "No", A "Aceptar", C "Cancelar"), Enter
+    // the default button the caller names; a letter no button has answers
+    // nothing (the box waits, and "n" then answers it).
+    void cadaBotonContestaSuLetra_data()
+    {
+        QTest::addColumn<int>("estilo");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<int>("respuesta");
+        const int siNo = vb::vbYesNo + vb::vbQuestion;
+        QTest::newRow("s: Sí") << siNo << "s" << vb::vbYes;
+        QTest::newRow("n: No") << siNo << "n" << vb::vbNo;
+        QTest::newRow("S mayúscula: Sí") << siNo << "Shift+S" << vb::vbYes;
+        QTest::newRow("Alt+S: Sí") << siNo << "Alt+S" << vb::vbYes;
+        QTest::newRow("Alt+N: No") << siNo << "Alt+N" << vb::vbNo;
+        QTest::newRow("n con Sí por defecto") << siNo << "n" << vb::vbNo;
+        QTest::newRow("s con No por defecto") << siNo + vb::vbDefaultButton2 << "s" << vb::vbYes;
+        QTest::newRow("Enter: Sí por defecto") << siNo << "Return" << vb::vbYes;
+        QTest::newRow("Enter: No por defecto") << siNo + vb::vbDefaultButton2 << "Return" << vb::vbNo;
+        QTest::newRow("una letra sin botón, luego n") << siNo << "x,n" << vb::vbNo;
+        const int siNoCancelar = vb::vbYesNoCancel + vb::vbQuestion;
+        QTest::newRow("c: Cancelar de Sí/No/Cancelar") << siNoCancelar << "c" << vb::vbCancel;
+        QTest::newRow("n: No de Sí/No/Cancelar") << siNoCancelar << "n" << vb::vbNo;
+        QTest::newRow("Enter: Cancelar por defecto") << siNoCancelar + vb::vbDefaultButton3 << "Return" << vb::vbCancel;
+        const int aceptarCancelar = vb::vbOKCancel + vb::vbQuestion;
+        QTest::newRow("a: Aceptar") << aceptarCancelar << "a" << vb::vbOK;
+        QTest::newRow("c: Cancelar") << aceptarCancelar << "c" << vb::vbCancel;
+        QTest::newRow("Alt+C: Cancelar") << aceptarCancelar << "Alt+C" << vb::vbCancel;
+        QTest::newRow("Enter: Cancelar por defecto de Aceptar/Cancelar") << aceptarCancelar + vb::vbDefaultButton2 << "Return" << vb::vbCancel;
+        QTest::newRow("a: Aceptar solo") << int(vb::vbOKOnly) << "a" << vb::vbOK;
+    }
+    void cadaBotonContestaSuLetra()
+    {
+        using tst_MensajesInterno::CajaEnPantalla;
+        QFETCH(int, estilo);
+        QFETCH(QString, teclas);
+        QFETCH(int, respuesta);
+        QDialog ventana;
+        ventana.resize(320, 200);
+        QVERIFY(Usuario::Mostrar(&ventana));
+        GanchoMensajes::Activar(false);
+        QString falla = QStringLiteral("the box never showed");
+        ModalReal::CuandoEste(&ventana, [] { return CajaEnPantalla() != nullptr; }, [&] {
+            QMessageBox* caja = CajaEnPantalla();
+            falla.clear();
+            if (!Usuario::Mostrar(caja)) {
+                falla = QStringLiteral("the box is not the active window");
+                return;
+            }
+            const QStringList lista = teclas.split(u',');
+            for (int i = 0; i < lista.size(); ++i) {
+                if (!Usuario::Tecla(QKeySequence(lista[i])))
+                    falla = QStringLiteral("%1 could not be pressed").arg(lista[i]);
+                // Before the last key the box is still waiting: no button pressed (a letter presses its button at once).
+                else if (i + 1 < lista.size()) {
+                    const QList<QAbstractButton*> botones = CajaEnPantalla() == caja ? caja->buttons() : QList<QAbstractButton*>();
+                    if (botones.isEmpty() || std::any_of(botones.cbegin(), botones.cend(), [](const QAbstractButton* b) { return b->isDown(); }))
+                        falla = QStringLiteral("%1 answered the box").arg(lista[i]);
+                }
+            }
+        });
+        // Should the keys answer nothing, the box still goes: a failure, not a hung test.
+        bool sinRespuesta = false;
+        QTimer::singleShot(10000, &ventana, [&sinRespuesta] {
+            if (QMessageBox* caja = CajaEnPantalla()) {
+                sinRespuesta = true;
+                caja->reject();
+            }
+        });
+        const int contestada = MsgBox(QStringLiteral("¿Está seguro de efectuar el pago de los reintegros seleccionados?"),
+                                      estilo, QStringLiteral("Atención"), &ventana);
+        GanchoMensajes::Activar(true);
+        QCOMPARE(falla, QString());
+        QVERIFY2(!sinRespuesta, "the keys left the box waiting");
+        QCOMPARE(contestada, respuesta);
     }
 
     // The box stands over the window it answers; minimized, it takes that

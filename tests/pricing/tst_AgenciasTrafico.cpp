@@ -152,7 +152,9 @@ private Q_SLOTS:
         QVERIFY(visible);
         QCOMPARE(tildada, QStringLiteral("1"));
         const QStringList textos = Pruebas::TextosMostrados();
-        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        // The ticks still unsaved, "Cancelar" asks before they are lost.
+        QVERIFY2(textos.size() == 2 && textos.first().contains(mensaje) && textos.last() == Pruebas::kPerderCambios,
+                 qPrintable(textos.join(u'|')));
         QCOMPARE(I::Oficinas(p, id), antes);
         delete v;
     }
@@ -233,7 +235,8 @@ private Q_SLOTS:
         Plataforma::MostrarModal(v);
         QVERIFY(visible);
         const QStringList textos = Pruebas::TextosMostrados();
-        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY2(textos.size() == 2 && textos.first().contains(mensaje) && textos.last() == Pruebas::kPerderCambios,
+                 qPrintable(textos.join(u'|')));
         QCOMPARE(p.Valor(oficinas), antes);
         delete v;
     }

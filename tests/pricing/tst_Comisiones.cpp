@@ -187,6 +187,8 @@ private Q_SLOTS:
             QVERIFY(rechazo.Alcanzado());
             visible = v->isVisible();
             marca = Celda(g, "Comision", 2);
+            // The mark still unsaved, "Cancelar" asks before it is lost.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(v->cmdCancelar));
         });
         Plataforma::MostrarModal(v);
@@ -194,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(marca, QStringLiteral("1"));
         QVERIFY(!v->Exito);
         const QStringList textos = Pruebas::TextosMostrados();
-        QVERIFY2(textos.size() == 1 && textos.first().contains(QString(mensaje).replace(QStringLiteral("%1"), agencia)),
+        QVERIFY2(textos.size() == 2 && textos.first().contains(QString(mensaje).replace(QStringLiteral("%1"), agencia))
+                     && textos.last() == Pruebas::kPerderCambios,
                  qPrintable(textos.join(u'|')));
         QCOMPARE(I::Marca(p, s, agencia), QStringLiteral("0"));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist").toInt(), cambiosAntes);

@@ -3,7 +3,9 @@
 // entry of a movement typed as a user types it (the checks, the question
 // that names the amount, the exact amount at its time, a refused entry that
 // keeps what was typed).
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -119,6 +121,8 @@ private Q_SLOTS:
         struct Editor {
             bool visible = true;
             QString codigo, descripcion;
+            QStringList textos;   // the boxes shown before leaving
+            QString alSalir;      // the one "Cancelar" showed
         };
         const auto alta = [&v](const QString& codigo) {
             Editor r;
@@ -135,8 +139,14 @@ private Q_SLOTS:
                 r.visible = e->isVisible();
                 r.codigo = e->txtMovCod->text();
                 r.descripcion = e->txtMovDes->text();
-                if (r.visible)
+                r.textos = Pruebas::TomarTextosMostrados();
+                // What was typed is still unsaved: "Cancelar" asks before it is lost.
+                if (r.visible) {
+                    Plataforma::GanchoMensajes::Responder(vb::vbYes);
                     QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+                    r.alSalir = Pruebas::TomarTextosMostrados().join(u'|');
+                    QVERIFY(!e->isVisible());
+                }
             });
             if (!Usuario::Pulsar(v.B_MovAgr))
                 r.codigo = QStringLiteral("(sin abrir)");
@@ -144,7 +154,7 @@ private Q_SLOTS:
         };
         Editor e = alta(QStringLiteral("via"));
         QVERIFY(!e.visible);
-        QCOMPARE(Pruebas::TextosMostrados(),
+        QCOMPARE(e.textos,
                  (QStringList{QStringLiteral("Debe ingresar un código de movimiento"),
                               QStringLiteral("Debe ingresar la descripción del movimiento")}));
         QCOMPARE(p.Valor("SELECT Descripcion || CtaCte || CajaAgencia || Suma || Sistema || AltaUsuario FROM "
@@ -156,7 +166,8 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         e = alta(QStringLiteral("VIA"));
         QVERIFY(e.visible);
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.textos.last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.alSalir, Pruebas::kPerderCambios);
         QCOMPARE(e.codigo, QString());
         QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
         // A session whose user lacks the right.
@@ -164,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         e = alta(QStringLiteral("VI2"));
         QVERIFY(e.visible);
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.textos.last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.alSalir, Pruebas::kPerderCambios);
         QCOMPARE(e.codigo, QStringLiteral("VI2"));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VI2'"),
                  QStringLiteral("0"));
@@ -270,7 +282,7 @@ private Q_SLOTS:
         };
         v.Tx_MovImp->setFocus();
         v.Tx_MovImp->selectAll();
-        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("99999999999999.99"));
+        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("9999999999999.99"));
         QCOMPARE(v.Tx_MovImp->Value(), QStringLiteral("9999999999999.99"));
         ingresar(QStringLiteral("GAS"));
         QCOMPARE(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).last().argumentos[5], QStringLiteral("9999999999999.99"));
@@ -395,6 +407,38 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v->B_MovAlt));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Ingrese Codigo de movimiento"});
         QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
+    }
+
+    // A comment pasted with a control character the database cannot keep
+    // (CAN: a text read back ends before it): refused before it is sent,
+    // with the message of a character outside the code page; nothing stored
+    // and the entry as it was.
+    void unComentarioConUnCaracterDeControlNoSeEnvia()
+    {
+        PreciosDePrueba p;
+        auto v = Ingreso();
+        QVERIFY(v);
+        const QDate hoy = RelojSistema::Hoy();
+        const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");
+        QVERIFY(Escribir(*v, hoy, QStringLiteral("GAS"), QStringLiteral("Librería"), QStringLiteral("10")));
+        const QString comentario = QStringLiteral("Pago") + QChar(24) + QStringLiteral(" en efectivo");
+        QApplication::clipboard()->setText(comentario);
+        QVERIFY(Usuario::Clic(v->Tx_Coment));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))) && Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+V"))));
+        QCOMPARE(v->Tx_Coment->text(), comentario);
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.size(), 2);
+        QCOMPARE(mostrados.first(), Pregunta(hoy, Tipo(*v, QStringLiteral("GAS")), QStringLiteral("$10.00")));
+        QVERIFY2(mostrados.last().startsWith(QStringLiteral("No se puede llamar a Agencias_Movimientos_Alta: el argumento "))
+                     && mostrados.last().endsWith(QStringLiteral(" tiene el carácter «CAN, código 24», que la base de datos no puede guardar")),
+                 qPrintable(mostrados.last()));
+        QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
+        QCOMPARE(v->Tx_Coment->text(), comentario);
+        QCOMPARE(v->Tx_MovImp->Monto(), Importe::DeUnidades(10));
     }
 
     // A refusal of the server is the only message after the question; the

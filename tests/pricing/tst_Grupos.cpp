@@ -193,11 +193,13 @@ private Q_SLOTS:
             visible = e->isVisible();
             descripcion = e->fpDescripcion->text();
             QCOMPARE(I::Marcadas(e->grdAgencias), quedan);
-            e->close();
+            // What the refusal kept is still unsaved: leaving asks before it is lost.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::CajaDeCierre(e));
         });
         v.cmdModificar->click();   // the list's own button opens the editor modally
         QCOMPARE(rechazadas, 1);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El grupo tiene tramos inhabilitados"});
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"El grupo tiene tramos inhabilitados", Pruebas::kPerderCambios}));
         QVERIFY(visible);
         QCOMPARE(descripcion, QStringLiteral("Turismo y viajes"));
         QCOMPARE(quedan.size(), marcadas.size() - 1);

@@ -87,12 +87,15 @@ private Q_SLOTS:
             if (abierto) {
                 QCOMPARE(e->txtCodigo->text(), codigo);
                 QCOMPARE(e->txtNombre->text(), nombre);
+                // What was typed is still unsaved: "Cancelar" asks before it is lost.
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+                QVERIFY(!e->isVisible());
             }
         });
         QVERIFY(Usuario::Pulsar(v->cmdAgregar));
         QCOMPARE(abierto, !mensaje.isEmpty());
-        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList({mensaje, Pruebas::kPerderCambios}));
         const QString guardados = p.Valor(QStringLiteral("SELECT count(*) FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND "
                                                          "Codigo = '%1'").arg(codigo.trimmed()));
         QCOMPARE(guardados, mensaje.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -114,8 +117,12 @@ private Q_SLOTS:
                 QVERIFY(Usuario::Completar(e->txtNombre, nombre));
                 QVERIFY(Usuario::PulsarConLetra(e->cmdAceptar));
                 visible = e->isVisible();
-                if (visible)
+                // A refused one is still unsaved: Escape asks before it is lost.
+                if (visible) {
+                    Plataforma::GanchoMensajes::Responder(vb::vbYes);
                     QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+                    QVERIFY(!e->isVisible());
+                }
             });
             return Usuario::Pulsar(v->cmdAgregar) && !visible;
         };
@@ -130,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(alta(QStringLiteral("PY"), QStringLiteral("D'Oro~")));
         QCOMPARE(I::Tipo(p, "PY"), QStringLiteral("[DOro]00"));
         QVERIFY(!alta(QStringLiteral("PX"), QStringLiteral("Otra")));
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Ya existe un tipo de tarifa con ese Código.")});
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{QStringLiteral("Ya existe un tipo de tarifa con ese Código."), Pruebas::kPerderCambios}));
         QCOMPARE(I::Tipo(p, "PX"), QStringLiteral("[ Prueba]00"));
     }
 
@@ -142,7 +149,17 @@ private Q_SLOTS:
         QVERIFY(v.Cargar());
         QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(Usuario::Completar(v.txtCodigo, QStringLiteral("PZ")));
+        // The code typed is unsaved: the frame asks; No keeps the editor as it was.
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
         QVERIFY(Usuario::CajaDeCierre(&v));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Pruebas::kPerderCambios});
+        QVERIFY(v.isVisible());
+        QVERIFY(!v.Cancelo);
+        QCOMPARE(v.txtCodigo->text(), QStringLiteral("PZ"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::CajaDeCierre(&v));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Pruebas::kPerderCambios});
+        QVERIFY(!v.isVisible());
         QVERIFY(v.Cancelo);
         QCOMPARE(p.Valor("SELECT count(*) FROM Tarifarios_Tipos WHERE Codigo = 'PZ'"), QStringLiteral("0"));
     }

@@ -13,6 +13,7 @@
 #include "DisenadorDePrueba.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "Usuario.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
@@ -373,6 +374,26 @@ private Q_SLOTS:
         QCOMPARE(Sql(d, "SELECT group_concat(Fila || Columna || Texto || Calidad, ' ') FROM (SELECT * FROM DistribucionesButacas "
                         "WHERE Empresa = 'ZOL' AND Distribucion = 85 ORDER BY Fila, Columna)"),
                  QString("111SEM 122SEM 213SEM 224SEM"));
+    }
+
+    // Two seats drawn on a new map and not saved: every way out asks once
+    // before the drawing is lost; No keeps it, Sí closes and nothing is stored.
+    void salirConDosButacasDibujadasPregunta_data() { SalidasConCambios::Filas(); }
+    void salirConDosButacasDibujadasPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        Disenador d;
+        const QString planos = "SELECT (SELECT count(*) FROM Distribuciones) || '/' || (SELECT count(*) FROM DistribucionesButacas)";
+        const QString antes = Sql(d, planos);
+        QVERIFY(d.Abrir("A"));
+        QVERIFY(Usuario::Mostrar(d.w.get()));
+        Dibujar(*d.w, "A,1,1,1;A,1,2,2");
+        vaSpread* g = d.w->sprPlanoAlta;
+        QCOMPARE(g->GetText(1, 1) + g->GetText(2, 1), QString("12"));
+        SalidasConCambios::PreguntaUnaVez(d.w.get(), forma, d.w->cmdCancelar, Pruebas::kPerderCambios,
+                                          [&] { return g->GetText(1, 1) + '|' + g->GetText(2, 1); });
+        QVERIFY(!d.w->ExitoGrabacion());
+        QCOMPARE(Sql(d, planos), antes);
     }
 
     void confirmarUsos_data()

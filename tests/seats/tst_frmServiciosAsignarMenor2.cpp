@@ -11,6 +11,7 @@
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "Usuario.h"
 #include "app/Llamada.h"
 #include "seats/transfer/frmServiciosAsignarMenor2.h"
@@ -314,6 +315,41 @@ private Q_SLOTS:
         QVERIFY(::Usuario::Pulsar(x.w->cmdCancelar));
         QVERIFY(!x.w->Exito);
         QVERIFY(!x.w->isVisible());
+        QCOMPARE(x.Distribucion(), QString("1"));
+    }
+
+    // A passenger moved (into the bin, or onto a free seat of the new map)
+    // and not saved: every way out asks once before the move is lost; No
+    // keeps the board as it was, Sí closes it and the service keeps its map.
+    void salirConUnMovimientoPregunta_data()
+    {
+        QTest::addColumn<bool>("papelera");
+        QTest::addColumn<SalidasConCambios::Forma>("forma");
+        for (const bool papelera : {true, false})
+            for (const SalidasConCambios::Forma forma : SalidasConCambios::kTodas)
+                QTest::addRow("%s, %s", papelera ? "a la papelera" : "al micro nuevo", qPrintable(SalidasConCambios::Nombre(forma)))
+                    << papelera << forma;
+    }
+    void salirConUnMovimientoPregunta()
+    {
+        QFETCH(bool, papelera);
+        QFETCH(SalidasConCambios::Forma, forma);
+        Reubicacion x;
+        TableroPasajeros& t = *x.t;
+        QVERIFY(::Usuario::Mostrar(x.w.get()));
+        QVERIFY(!x.w->HayCambiosSinGuardar());
+        Tomar(t, 507);
+        if (papelera) {
+            t.picPapelera_DragDrop(t.grdServicio1);
+            QCOMPARE(t.Papelera.size(), 1);
+        } else {
+            Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 21), 2);
+            QCOMPARE(x.It(507).Servicio, 2);
+        }
+        SalidasConCambios::PreguntaUnaVez(x.w.get(), forma, x.w->cmdCancelar, Pruebas::kPerderCambios, [&] {
+            return QStringLiteral("%1 en la papelera, 507 en %2 butaca %3").arg(t.Papelera.size()).arg(x.It(507).Servicio).arg(x.It(507).Butaca);
+        });
+        QVERIFY(!x.w->Exito);
         QCOMPARE(x.Distribucion(), QString("1"));
     }
 

@@ -260,15 +260,19 @@ private Q_SLOTS:
             QVERIFY(Usuario::Pulsar(a->cmdAceptar));
             abierta = a->isVisible();
             escrito = a->txtComentario->Texto();
-            if (abierta)
+            // A refused one is still unsaved: "Cancelar" asks before it is lost.
+            if (abierta) {
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+                QVERIFY(!a->isVisible());
+            }
         });
         QVERIFY(Usuario::Pulsar(v->cmdAlta));
         const QString guardado = "SELECT count(*) FROM BoletosComentarios WHERE Comentario = '" + texto + "'";
         if (!mensaje.isEmpty()) {
             QVERIFY(abierta);
             QCOMPARE(escrito, texto);
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QCOMPARE(Pruebas::TextosMostrados(), (QStringList{mensaje, Pruebas::kPerderCambios}));
             QCOMPARE(v->griComentarios->MaxRows(), antes);
             QCOMPARE(s.Valor(guardado), "0");
             return;
@@ -363,7 +367,10 @@ private Q_SLOTS:
                 mostrados = Pruebas::TextosMostrados();
                 abierta = a->isVisible();
                 queda = a->txtComentario->Texto() + '|' + a->txtDesde->Value() + '|' + a->txtHasta->Value();
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{Pruebas::kPerderCambios});
             });
             QVERIFY(Usuario::Pulsar(v->cmdAlta));
             QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
@@ -391,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados().size(), 2);
         QCOMPARE(Pruebas::TextosMostrados().last(), mensaje);
         QVERIFY(v->isVisible());
-        QVERIFY(v->Modificado());
+        QVERIFY(v->HayCambiosSinGuardar());
         QCOMPARE(Cm::Dato(v->griParadas, "Comentario", 1), texto);
         QCOMPARE(s.Valor("SELECT group_concat(EmpTransp || Parada || Comentario, ';') FROM ParadasTranspComentarios"), todos);
     }
@@ -426,6 +433,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = Cm::AbrirTransportista();
+        QVERIFY(Usuario::Mostrar(v.get()));
         QCOMPARE(v->txtEmpresa->text(), "ZOL Zolm Bus");
         QCOMPARE(v->griParadas->MaxRows(), 0);
         QVERIFY(v->cmbEmpresaTransportista->count() >= 2);
@@ -433,7 +441,7 @@ private Q_SLOTS:
         vaSpread* g = v->griParadas;
         QVERIFY(g->MaxRows() > 3);
         QCOMPARE(v->TransportistaCargado(), "ZOL");
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         // A stop without comment gets one; a stop with one loses it.
         int nueva = 0, guardada = 0;
         for (int f = 1; f <= g->MaxRows(); ++f) {
@@ -450,7 +458,7 @@ private Q_SLOTS:
         QVERIFY(g->Editable(Cm::Columna(g, "Comentario"), 1));
         Cm::Escribir(g, nueva, "Ascenso por la plataforma 5");
         Cm::Escribir(g, guardada, QString());
-        QVERIFY(v->Modificado());
+        QVERIFY(v->HayCambiosSinGuardar());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Cm::Elegir(*v, "RPA");
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Confirma modificación de comentarios para la empresa seleccionada?"});
@@ -459,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(Cm::ComentarioTransp(s, "ZOL", paradaGuardada), "");
         QCOMPARE(Cm::ComentarioTransp(s, "RPA", paradaNueva), "");
         QCOMPARE(v->TransportistaCargado(), "RPA");
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         // No drops the edits and loads the new carrier.
         Pruebas::LimpiarGanchos();
         Cm::Escribir(v->griParadas, 1, "No se guarda");
@@ -483,6 +491,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = Cm::AbrirTransportista();
+        QVERIFY(Usuario::Mostrar(v.get()));
         Cm::Elegir(*v, "ZOL");
         const QString parada = Cm::Dato(v->griParadas, "Codigo", 1).trimmed();
         Cm::Escribir(v->griParadas, 1, "Guardado al vaciar");
@@ -504,7 +513,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         Cm::Elegir(*v, "RPA");
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         QVERIFY(Cm::Dato(v->griParadas, "Comentario", 1) != u"Se descarta");
     }
 
@@ -520,7 +529,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
         QVERIFY(v->isVisible());
-        QVERIFY(v->Modificado());
+        QVERIFY(v->HayCambiosSinGuardar());
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, "Atencion");
         QVERIFY(Pruebas::TextosMostrados().join('\n').contains("El comentario no puede tener más de 100 caracteres"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ParadasTranspComentarios WHERE Comentario = 'Este tampoco se guarda'"), "0");

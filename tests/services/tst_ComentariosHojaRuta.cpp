@@ -129,8 +129,9 @@ private Q_SLOTS:
                                                << QStringList{"Se perdió la conexión con el servidor"} << true << false;
         QTest::newRow("otro usuario eliminó el servicio") << "Otro" << "Nuevo chofer" << "cmdAceptar" << "otro" << rechazado << true
                                                           << false;
-        QTest::newRow("cancelar con cambios") << "Trafico" << "Nuevo chofer" << "cmdTraficoCancelar" << "" << QStringList() << false
-                                              << false;
+        // The typed text is lost only once the user says so.
+        QTest::newRow("cancelar con cambios") << "Trafico" << "Nuevo chofer" << "cmdTraficoCancelar" << ""
+                                              << QStringList{Pruebas::kPerderCambios} << false << false;
         // Typing and putting the loaded text back still counts as a change.
         QTest::newRow("texto restituido") << "Trafico" << "=" << "cmdTraficoAceptar" << "" << creado << false << true;
     }
@@ -171,6 +172,8 @@ private Q_SLOTS:
                 QVERIFY(texto.isEmpty() ? Usuario::Tecla(QKeySequence::Delete) : Usuario::Teclear(texto));
             }
             Pruebas::LimpiarGanchos();
+            if (boton.endsWith(QLatin1String("Cancelar")))
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(c.findChild<QPushButton*>(boton)));
             queda = c.txtComentario->toPlainText();
         });
@@ -328,8 +331,14 @@ private Q_SLOTS:
             QVERIFY(Usuario::Pulsar(alta->cmdAceptar));
             mostrados = Pruebas::TextosMostrados();
             abierta = alta->isVisible();
-            if (abierta)
+            // A refused one is still unsaved: "Volver" asks before it is lost.
+            if (abierta) {
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(alta->cmdVolver));
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{Pruebas::kPerderCambios});
+                QVERIFY(!alta->isVisible());
+            }
         });
         QVERIFY(Usuario::Pulsar(w->cmdAlta));
         if (!mensaje.isEmpty()) {

@@ -82,7 +82,7 @@ private Q_SLOTS:
             titulo = e->windowTitle();
             contador = e->lblCaracteres->text();
             QCOMPARE(e->txtTexto->Texto(), antes);
-            QVERIFY(!e->Modificado());
+            QVERIFY(!e->HayCambiosSinGuardar());
             QVERIFY(!e->cmdAceptar->isHidden() && !e->cmdCancelar->isHidden() && e->cmdSalir->isHidden());
             e->txtTexto->SetTexto(antes + "\n8. Las mascotas viajan en su jaula, en bodega.");
             QTest::mouseClick(e->cmdAceptar, Qt::LeftButton);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(m->lblCaracteres->text(), "8000");
         QCOMPARE(Cl::Tinta(m->lblCaracteres), ColorDeWindows(0xFF));
         QVERIFY(m->tmrContador->isActive());
-        QVERIFY(!m->Modificado());
+        QVERIFY(!m->HayCambiosSinGuardar());
         auto c = Cl::AbrirEditor(frmBoletosRutinasCondicionesLegalesABM::Consultar, "ZOL");
         QCOMPARE(Cl::Tinta(c->lblCaracteres), ColorDeWindows(0xFF));
         QVERIFY(!c->tmrContador->isActive());

@@ -89,6 +89,40 @@ private Q_SLOTS:
         QVERIFY(e.d->chkModificarEmpresaTransportista->isEnabled());
     }
 
+    // The service's own data, wider than their boxes, read as a user reads
+    // them (Tab from box to box, which selects each whole) and the carrier
+    // chosen by keys: once left, each box shows its text's beginning
+    // ("Retiro - Terminal de Ómnibus", not "erminal de Ómnibus").
+    void losDatosLargosSeLeenDesdeSuPrincipio()
+    {
+        SesionTablero s;
+        Editor e(s);
+        QVERIFY(e.CambiarTransportista(RelojSistema::Hoy(), RelojSistema::Hoy().addDays(1)));
+        frmServiciosDatosMod& d = *e.d;
+        const QList<QLineEdit*> cajas = {d.txtEmpresa, d.txtServicio, d.txtHora, d.txtOrigen, d.txtDestino, d.txtCalidad,
+                                         d.cmbEmpresaTransportista->lineEdit()};
+        // Narrower than their texts, as a small screen or a long name leaves them.
+        for (QLineEdit* c : cajas)
+            c->setFixedWidth(std::min(c->width(), 60));
+        d.cmbEmpresaTransportista->setFixedWidth(90);
+        QVERIFY(Usuario::Clic(d.txtEmpresa));
+        for (int i = 0; i < 12 && Usuario::Foco() != d.cmbEmpresaTransportista; ++i)
+            QVERIFY(Usuario::Tab());
+        QCOMPARE(Usuario::Foco(), d.cmbEmpresaTransportista);
+        QVERIFY(Usuario::Tab());
+        Usuario::Asentar();
+        int largos = 0;
+        for (QLineEdit* c : cajas) {
+            c->repaint();
+            const bool largo = c->fontMetrics().horizontalAdvance(c->text()) > c->contentsRect().width();
+            largos += largo ? 1 : 0;
+            QVERIFY2(c->cursorPositionAt(QPoint(c->contentsRect().left() + 4, c->height() / 2)) == 0,
+                     qPrintable(c->objectName() + QStringLiteral(": ") + c->text()));
+        }
+        QVERIFY2(largos >= 3, "the texts fit their boxes: nothing to see");
+        QVERIFY(d.txtOrigen->text().contains(QStringLiteral("Terminal")));
+    }
+
     void lasMarcasDicenQueDatosCambian_data()
     {
         QTest::addColumn<QStringList>("casillas");

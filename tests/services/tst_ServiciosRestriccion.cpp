@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::EscribirSobre(r.v->fpIndice, original) && Usuario::Tab());
         QVERIFY(Usuario::Pulsar(r.v->cmdAplicar));
         QCOMPARE(r.Celda(g, "Cambio", 1), QString("0"));
-        QVERIFY(!r.v->HayCambios());
+        QVERIFY(!r.v->HayCambiosSinGuardar());
     }
 
     void espacioCambiaLaMarcaSinBuscar()
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(r.v->isVisible());
         QVERIFY(!r.v->Exito);
         QCOMPARE(r.Celda(g, "Restricción", 1), QString("42.50"));
-        QVERIFY(r.v->HayCambios());
+        QVERIFY(r.v->HayCambiosSinGuardar());
         QCOMPARE(r.s.Valor("SELECT count(*) FROM ServiciosRestriccion WHERE ServicioId = " + id + " AND Porcentaje = 42.5"), "0");
         if (como != "otro")
             QCOMPARE(r.Guardado(), antes);

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "TableroDePrueba.h"
 #include "Usuario.h"
 #include "platform/RelojSistema.h"
@@ -412,6 +413,38 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1001'"), QString(rechazo.isEmpty() ? "IN" : "AC"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosHistoria h JOIN Servicios v ON v.ServicioId = h.ServicioId" + QString(donde).replace("Empresa", "v.Empresa").replace("Fecha", "v.Fecha").replace("Servicio =", "v.Servicio =") + "'1001'" + s.HistoriaNueva("h")),
                  QString(rechazo.isEmpty() ? "1" : "0"));
+    }
+
+    // States marked and not applied: every way out (Escape and "Volver"
+    // alike) asks once before the marks are lost; No keeps them, Sí closes
+    // and nothing changes.
+    void salirConEstadosMarcadosPregunta_data() { SalidasConCambios::Filas(); }
+    void salirConEstadosMarcadosPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        BuscarServicioTablero(*t, "", RelojSistema::Hoy().addDays(1));
+        const QString estados = "SELECT group_concat(ServicioId || Estado, ',') FROM Servicios";
+        const QString antes = s.Valor(estados);
+        frmServiciosEstadosModificarMasivo d;
+        d.Fijar("Empresa", t->cmbEmpresa->currentText()).Fijar("Conexion", t->ConexionBusqueda)
+            .Fijar("PermisoModificarEstadosMasivo", true).Fijar("PermisoExtraordinario", true);
+        QVERIFY(d.Design());
+        QVERIFY(Usuario::Mostrar(&d));
+        vaSpread* g = d.grdServicios;
+        QVERIFY(g->MaxRows() > 0);
+        QVERIFY(Usuario::ClicCelda(g, d.Columna("Código"), 1));
+        QVERIFY(Usuario::Pulsar(d.cmdInactivar));
+        QVERIFY(d.HayCambiosPendientes());
+        SalidasConCambios::PreguntaUnaVez(&d, forma, d.cmdVolver, "Hay cambios sin aplicar.¿Desea volver de todos modos?", [&] {
+            QStringList fila;
+            for (int c = 1; c <= g->MaxCols(); ++c)
+                fila << g->GetText(c, 1);
+            return fila.join(u'|');
+        });
+        QVERIFY(!d.Exito);
+        QCOMPARE(s.Valor(estados), antes);
     }
 
     void elMasivoSinElDerechoEsUnaListaYSinSeleccionNoMarca()

@@ -420,7 +420,12 @@ private Q_SLOTS:
         if (sobrante > 0) {
             QCOMPARE(Pruebas::TextosMostrados().size(), 1);
             QCOMPARE(Usuario::Foco(), static_cast<QWidget*>(t.w.numCantidad));
+            // What was typed is unsaved: Escape asks before it is lost.
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Tecla(QKeySequence("Escape")));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{Pruebas::kPerderCambios});
+            QVERIFY(!t.w.isVisible());
             QCOMPARE(Tp::Tope(p, "ServicioId = " + s.id), QString());
             return;
         }

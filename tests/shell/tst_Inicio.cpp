@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "RechazoServidor.h"
@@ -302,21 +304,78 @@ private Q_SLOTS:
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
     }
 
+    // Enter in "Usuario" moves to "Clave"; Enter in "Clave" moves on to
+    // "Aceptar" and goes on to it, so it logs in: a press and its release
+    // delivered back to back (a fast typist, a barcode reader), Return or
+    // the keypad's Enter, as a held press does; held, it logs in once and
+    // its repeats press nothing of the main window. Enter on "Aceptar"
+    // logs in too.
+    void enterPasaAlCampoSiguienteYEnElBotonIngresa_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("repeticiones");   // auto-repeated presses while it is held
+        QTest::addColumn<bool>("enElBoton");     // a first Enter, then Enter on "Aceptar"
+        QTest::addColumn<bool>("sinMarca");      // the repeats as plain presses and releases at one moment each
+        QTest::newRow("Return al instante") << int(Qt::Key_Return) << 0 << false << false;
+        QTest::newRow("Enter del teclado numérico al instante") << int(Qt::Key_Enter) << 0 << false << false;
+        QTest::newRow("Return sostenido") << int(Qt::Key_Return) << 4 << false << false;
+        QTest::newRow("Enter del teclado numérico sostenido") << int(Qt::Key_Enter) << 4 << false << false;
+        // The window system's repeats the platform could not pair: a release and a press at the same moment.
+        QTest::newRow("Return sostenido, repeticiones sin marca") << int(Qt::Key_Return) << 4 << false << true;
+        QTest::newRow("Return en Aceptar") << int(Qt::Key_Return) << 0 << true << false;
+    }
     void enterPasaAlCampoSiguienteYEnElBotonIngresa()
     {
+        QFETCH(int, tecla);
+        QFETCH(int, repeticiones);
+        QFETCH(bool, enElBoton);
+        QFETCH(bool, sinMarca);
+        const Qt::KeyboardModifiers teclado = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         SesionPrograma s;
-        Fr_Login* login = s.Login();
-        QApplication::setActiveWindow(login);
-        QVERIFY(QTest::qWaitForWindowActive(login));
-        login->C_UsuID->setFocus();
-        QTest::keyClicks(login->C_UsuID, "superv");
-        QTest::keyClick(login->C_UsuID, Qt::Key_Return);
+        const QPointer<Fr_Login> login = s.Login();   // gone once logged in
+        QVERIFY(Usuario::Mostrar(login));
+        QVERIFY(Usuario::Clic(login->C_UsuID));
+        QVERIFY(Usuario::Teclear("superv"));
+        QTest::keyClick(login->C_UsuID, Qt::Key(tecla), teclado);
         QTRY_COMPARE(login->focusWidget(), login->C_UsuPWD);
-        QTest::keyClicks(login->C_UsuPWD, "super1");
-        QTest::keyClick(login->C_UsuPWD, Qt::Key_Return);
-        QTRY_COMPARE(login->focusWidget(), login->Command3D2);
-        QTest::keyClick(login->Command3D2, Qt::Key_Return);
-        QVERIFY(frmMenuPrincipal::Instancia());
+        QVERIFY(Usuario::Teclear("super1"));
+        Plataforma::GanchoModal::Limpiar();
+        if (enElBoton) {
+            login->Command3D2->setFocus();
+            QTest::keyClick(login->Command3D2, Qt::Key(tecla), teclado);
+        } else {
+            // As the window system delivers them: each to the control that has the focus then.
+            // Once logged in, the main window in front takes them.
+            quint64 momento = 1000;
+            const auto enviar = [&](QEvent::Type tipo, bool repetida) {
+                QWidget* foco = QApplication::focusWidget();
+                if (!foco)
+                    foco = QApplication::activeWindow();
+                if (!foco && frmMenuPrincipal::Instancia() && frmMenuPrincipal::Instancia()->isVisible())
+                    foco = frmMenuPrincipal::Instancia();
+                if (!foco)
+                    return;
+                QKeyEvent evento(tipo, tecla, teclado, QStringLiteral("\r"), repetida && !sinMarca);
+                // A repeat's release and press come at one moment; each real press and release at its own.
+                if (!(repetida && tipo == QEvent::KeyPress))
+                    momento += 30;
+                evento.setTimestamp(momento);
+                QApplication::sendEvent(foco, &evento);
+                Usuario::Asentar();
+            };
+            enviar(QEvent::KeyPress, false);
+            for (int i = 0; i < repeticiones; ++i) {
+                enviar(QEvent::KeyRelease, true);
+                enviar(QEvent::KeyPress, true);
+            }
+            enviar(QEvent::KeyRelease, false);
+        }
+        Usuario::Asentar();
+        QVERIFY2(frmMenuPrincipal::Instancia(), "Enter did not log in");
+        QVERIFY(!login || !login->isVisible());
+        // The main window opened, and nothing of it was pressed.
+        QCOMPARE(Plataforma::GanchoModal::Abiertas().filter(QStringLiteral("frm")).filter(QRegularExpression("^(?!frmZolm)")),
+                 QStringList());
     }
 
     void avisosDespuesDelIngreso_data()

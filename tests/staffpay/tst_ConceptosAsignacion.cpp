@@ -140,7 +140,7 @@ private slots:
         w->AgregarTiposConceptos(W::AZ);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar un auxiliar"));
         // Nothing changed: "Aceptar" sends nothing and closes.
-        QVERIFY(!w->Modificado());
+        QVERIFY(!w->HayCambiosSinGuardar());
         const QString antes = Guardados(s, id, QStringLiteral("C1")) + Guardados(s, id, QStringLiteral("C2"));
         QVERIFY(w->Grabar());
         QCOMPARE(Guardados(s, id, QStringLiteral("C1")) + Guardados(s, id, QStringLiteral("C2")), antes);
@@ -201,7 +201,7 @@ private slots:
         az->SetText(W::kColValorKms, viatico, QStringLiteral("0.45"));
         Q_EMIT az->Change(W::kColValorKms, viatico);
         QCOMPARE(az->GetText(W::kColFlag, viatico), QStringLiteral("I"));
-        QVERIFY(w->Modificado());
+        QVERIFY(w->HayCambiosSinGuardar());
         QVERIFY(w->Grabar());
         QCOMPARE(Guardados(s, id, QStringLiteral("C2")),
                  QStringLiteral("Horas extra:0.00/1250.00:P,Ripio:0.20/300.00:P,Viático por kilómetro:0.35/0.00:P"));

@@ -207,7 +207,11 @@ private slots:
                 QVERIFY(CasosDeVales::NoTomado(a->fpHorasPactadas, a->cmdAceptar));
                 visto = true;
                 QVERIFY(Usuario::EscribirSobre(a->fpHorasPactadas, QStringLiteral("0")) && Usuario::Tab());
+                // The stops chosen are unsaved: "Cancelar" asks before they are lost.
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{Pruebas::kPerderCambios});
                 return;
             }
             QVERIFY(Usuario::Completar(a->fpKmsPactados, kms));
@@ -218,7 +222,9 @@ private slots:
             if (!mensaje.isEmpty()) {
                 QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
                 QVERIFY(a->isVisible());
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
                 QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+                QCOMPARE(Pruebas::TextosMostrados(), (QStringList{mensaje, Pruebas::kPerderCambios}));
             }
             visto = true;
             Plataforma::GanchoMensajes::Responder(vb::vbYes);   // search again
@@ -281,7 +287,10 @@ private slots:
             QCOMPARE(a->fpHorasPactadas->Valor(), horas ? 4.5 : 0.0);
             QCOMPARE(a->fpKmsPactados->Valor(), 320.0);
             QCOMPARE(a->txtComentario->text(), QStringLiteral("Nuevo convenio"));
+            // What was refused is unsaved: "Cancelar" asks before it is lost.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+            QCOMPARE(Pruebas::TextosMostrados().value(2), Pruebas::kPerderCambios);
             Plataforma::GanchoMensajes::Responder(vb::vbNo);   // not searched again
         });
         QVERIFY(Usuario::Pulsar(w.cmdNuevo));

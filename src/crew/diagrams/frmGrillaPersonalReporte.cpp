@@ -56,6 +56,7 @@ frmGrillaPersonalReporte::frmGrillaPersonalReporte(QWidget* padre) : Ventana(pad
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmGrillaPersonalReporte::Imprimir);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmGrillaPersonalReporte::Form_Load()

@@ -40,9 +40,10 @@ EditorCabeceraGuardia::EditorCabeceraGuardia(QWidget* padre, const QString& titu
 
     EditorGuardia::UnirCombos(this, cboEmpresa, cmdBuscaEmpresa, cboOfiTrafico, cmdBuscaOfiTrafico, titulo, [this] {
         if (!m_cargando)
-            HuboCambios = true;
+            MarcarCambio();
     });
-    connect(txtDescripcion, &QLineEdit::textEdited, this, [this] { HuboCambios = true; });
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({fmeDatosPlantilla});
 }
 
 EditorCabeceraGuardia::~EditorCabeceraGuardia() = default;
@@ -51,7 +52,7 @@ void EditorCabeceraGuardia::CrearConductores(const ColumnasConductores& columnas
 {
     VentanaGuardia::CrearConductores(columnas, m_textos.YaAsignado, columnas.Asistencia > 0,
                                      [this] { return cboEmpresa->currentText(); });
-    connect(Conductores, &EditorConductores::Cambio, this, [this] { HuboCambios = true; });
+    connect(Conductores, &EditorConductores::Cambio, this, &EditorCabeceraGuardia::MarcarCambio);
 }
 
 void EditorCabeceraGuardia::CrearBotones()
@@ -63,11 +64,7 @@ void EditorCabeceraGuardia::CrearBotones()
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
     prg = Control<QProgressBar>("prg");
     prg->hide();
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (HuboCambios && !EditorGuardia::PerderCambios(this))
-            return;
-        close();
-    });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -79,7 +76,7 @@ bool EditorCabeceraGuardia::Form_Load()
     CargarDatosIniciales();
     EditorGuardia::MostrarOficina(PermiteCambiarOfiTrafico, cboOfiTrafico, cmdBuscaOfiTrafico, txtOfiTrafico);
     m_cargando = false;
-    HuboCambios = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -200,6 +197,7 @@ bool EditorCabeceraGuardia::GrabarCabecera()
     if (alta)
         Plataforma::MsgBox(QStringLiteral("Se creó la ") + nombre + QStringLiteral(" con el código '") + codigo + QLatin1Char('\''),
                            vb::vbInformation, QString(), this);
+    CambiosGuardados();
     close();
     return true;
 }

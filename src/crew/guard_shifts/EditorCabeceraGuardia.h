@@ -36,7 +36,6 @@ public:
 
     int TipoOperacion = 0;   // 0 add, 1 modify, 2 consult
     bool PermiteCambiarOfiTrafico = false;
-    bool HuboCambios = false;
 
     QGroupBox* fmeDatosPlantilla;
     CuadroCombo* cboEmpresa;
@@ -63,8 +62,7 @@ protected:
     // The driver frame with the grid's columns (drivers with presence or
     // closing stay when the grid shows them).
     void CrearConductores(const ColumnasConductores& columnas);
-    // The buttons' frame and the progress bar; "Cancelar" asks before
-    // losing changes.
+    // The buttons' frame and the progress bar.
     void CrearBotones();
     // The design's answer: the controls, then the standard shift length; the
     // grid gets its columns.

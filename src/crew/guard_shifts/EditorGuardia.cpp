@@ -95,13 +95,6 @@ void EditorGuardia::PintarFin(QWidget* campo, bool propuesto)
     campo->setProperty("FinPropuesto", propuesto);
 }
 
-bool EditorGuardia::PerderCambios(QWidget* ventana)
-{
-    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), ventana)
-        == vb::vbYes;
-}
-
 QString EditorGuardia::CodigoNuevo(ClsAplicacion& app, const QString& empresa, const QString& oficina)
 {
     if (app.ConsultarSQL(Llamada(QStringLiteral("Guardias_Codigo_Generar")).Texto(empresa).Texto(oficina)))

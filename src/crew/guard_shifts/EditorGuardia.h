@@ -32,8 +32,6 @@ void PrepararGrilla(vaSpread* grilla, std::initializer_list<std::pair<const char
 // The start and end hours of an editor: "HH:mm" fields starting at 00:00.
 void PrepararHoras(fpDateTime* desde, fpDateTime* hasta);
 void PintarFin(QWidget* campo, bool propuesto);
-// Whether the user lets unsaved changes go.
-bool PerderCambios(QWidget* ventana);
 // The code the server gives a new header of a company and office; empty when none.
 QString CodigoNuevo(ClsAplicacion& app, const QString& empresa, const QString& oficina);
 // Tells why the header's save was refused; yaExiste for a code in use.

@@ -44,6 +44,8 @@ GuardiasDelConductor::GuardiasDelConductor(QWidget* padre, const QString& titulo
                                F::Fila({"Oficina de Tráfico", lblOfiTraf, F::Estirar()}),
                                F::Botones({}, {cmdAceptar, cmdCancelar})}));
     txtLegajo->installEventFilter(this);
+    // The company and the file number choose the driver.
+    NoSonCambios({cboEmpresaLegajo, txtLegajo});
 }
 
 bool GuardiasDelConductor::Form_Load()

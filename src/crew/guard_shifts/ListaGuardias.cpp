@@ -33,6 +33,7 @@ ListaGuardias::ListaGuardias(QWidget* padre, const QString& titulo, const Forma&
     cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
     Filtro = new FiltroGuardias(this, {cboEmpresa, chkTodasEmpresas, cmdSeleccionarEmpresa, cboOfiTrafico, chkTodasAgencias,
                                        cmdSeleccionarOficinaTrafico, lblOfiTrafico, titulo});
+    NoSonCambios({this});
 }
 
 ListaGuardias::~ListaGuardias() = default;

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "EditorGuardia.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -47,11 +46,8 @@ frmAsistenciaGuardiasDiferidas::frmAsistenciaGuardiasDiferidas(QWidget* padre)
 
     connect(cmdAplicar, &QPushButton::clicked, this, &frmAsistenciaGuardiasDiferidas::CargarAsistencia);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAsistenciaGuardiasDiferidas::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (HuboCambios && !EditorGuardia::PerderCambios(this))
-            return;
-        close();
-    });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    Opciones.AlSalirConCambios = DeseaContinuar();
 }
 
 bool frmAsistenciaGuardiasDiferidas::Form_Load()
@@ -87,7 +83,7 @@ bool frmAsistenciaGuardiasDiferidas::Form_Load()
     }
     if (g->MaxRows() > 0)
         g->Celdas(1, 1, 5, g->MaxRows()).SetLock(true);
-    HuboCambios = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -134,7 +130,7 @@ void frmAsistenciaGuardiasDiferidas::CargarAsistencia()
         m_estados[fila - 1] = Estado::Fechado;
         PintarFila(fila, Estado::Fechado);
     }
-    HuboCambios = true;
+    MarcarCambio();
 }
 
 bool frmAsistenciaGuardiasDiferidas::Aceptar()
@@ -180,7 +176,7 @@ bool frmAsistenciaGuardiasDiferidas::Aceptar()
     }
     if (enviada)
         Plataforma::MsgBox(QStringLiteral("Las asistencias se registraron correctamente"), vb::vbInformation, QString(), this);
-    HuboCambios = false;
+    CambiosGuardados();
     close();
     return true;
 }

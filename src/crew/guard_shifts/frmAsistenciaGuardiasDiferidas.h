@@ -17,7 +17,6 @@ public:
     explicit frmAsistenciaGuardiasDiferidas(QWidget* padre = nullptr);
 
     int MaximoHsAnticipadas = 0;
-    bool HuboCambios = false;
 
     enum Columna { ColEmpresa = 1, ColLegajo, ColEmpleado, ColAsistencia, ColId };
     enum class Estado { SinAsistencia, Presente, Fechado };

@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 
 #include "BusquedaConductor.h"
-#include "EditorGuardia.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -54,16 +53,14 @@ frmCierreGuardias::frmCierreGuardias(QWidget* padre)
         if ((*codigo == Qt::Key_Delete || *codigo == 46 || *codigo == 8) && grdGuardias->ActiveCol() == ColCierre && fila > 0
             && fila <= grdGuardias->MaxRows()) {
             grdGuardias->SetText(ColCierre, fila, QString());
-            CambiosPendientes = true;
+            MarcarCambio();
             *codigo = 0;
         }
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmCierreGuardias::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (CambiosPendientes && !PerderCambios())
-            return;
-        close();
-    });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The closing dates given are the work.
+    Opciones.AlSalirConCambios = DeseaContinuar();
 }
 
 bool frmCierreGuardias::Design()
@@ -96,7 +93,11 @@ bool frmCierreGuardias::eventFilter(QObject* objeto, QEvent* evento)
     return GuardiasDelConductor::eventFilter(objeto, evento);
 }
 
-bool frmCierreGuardias::PerderCambios() { return EditorGuardia::PerderCambios(this); }
+bool frmCierreGuardias::PerderCambios()
+{
+    const PreguntaSalida p = DeseaContinuar();
+    return Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;
+}
 
 void frmCierreGuardias::ReponerEmpresa()
 {
@@ -114,11 +115,11 @@ void frmCierreGuardias::EmpresaCambiada()
     if (FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo) && cboEmpresaLegajo->currentIndex() >= 0) {
         if (cboEmpresaLegajo->currentText() == m_empresaRecordada)
             return;
-        if (CambiosPendientes && !PerderCambios()) {
+        if (HayCambiosSinGuardar() && !PerderCambios()) {
             ReponerEmpresa();
             return;
         }
-        CambiosPendientes = false;
+        CambiosGuardados();
         m_empresaRecordada = cboEmpresaLegajo->currentText();
         LimpiarConductor();
     }
@@ -130,12 +131,12 @@ void frmCierreGuardias::EmpresaElegida()
         return;
     if (cboEmpresaLegajo->currentText() == m_empresaRecordada)
         return;
-    if (CambiosPendientes) {
+    if (HayCambiosSinGuardar()) {
         if (!PerderCambios()) {
             ReponerEmpresa();
             return;
         }
-        CambiosPendientes = false;
+        CambiosGuardados();
     }
     m_empresaRecordada = cboEmpresaLegajo->currentText();
     LimpiarConductor();
@@ -155,7 +156,7 @@ void frmCierreGuardias::BuscarLegajo()
         return;
     case R::Uno:
     case R::Elegido:
-        if (CambiosPendientes && !PerderCambios()) {
+        if (HayCambiosSinGuardar() && !PerderCambios()) {
             txtLegajo->clear();
             return;
         }
@@ -175,7 +176,7 @@ void frmCierreGuardias::TraerGuardias()
 {
     if (!HayConductor())
         return;
-    CambiosPendientes = false;
+    CambiosGuardados();
     vaSpread* g = grdGuardias;
     LlenarGuardias(ConsultarGuardias(QStringLiteral("Guardias_Personal_Cierre_Grilla"), true),
                    {"id", "empresa", "descripcion", "desde", "hasta", "asistencia"}, [g](int fila) {
@@ -210,7 +211,7 @@ void frmCierreGuardias::Cerrar(int fila)
     if (!frmHoraGuardia::FechaHoraDe(fecha).isValid())
         return;
     grdGuardias->SetText(ColCierre, fila, fecha);
-    CambiosPendientes = true;
+    MarcarCambio();
 }
 
 bool frmCierreGuardias::Aceptar()
@@ -253,7 +254,7 @@ bool frmCierreGuardias::Aceptar()
     espera.reset();
     Plataforma::MsgBox(QStringLiteral("Los cierres de guardia se registraron con éxito."), vb::vbInformation, QString(), this);
     LimpiarConductor();
-    CambiosPendientes = false;
+    CambiosGuardados();
     return true;
 }
 

@@ -14,7 +14,6 @@ public:
 
     enum Columna { ColId = 1, ColEmpresa, ColDescripcion, ColDesde, ColHasta, ColAsistencia, ColCierre, ColCerrar };
 
-    bool CambiosPendientes = false;
     bool Retenido = false;
 
     bool Design() override;

@@ -64,6 +64,9 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
     connect(txtHoraDesde, &QLineEdit::textChanged, this, [this] { ProponerFin(false); });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmGenerarGuardias::GenerarGuardiasDesdePlantilla);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The days picked, the header and the drivers are what the run creates.
+    VigilarCambios({fmeDatos, ssCalendario});
+    connect(Conductores, &EditorConductores::Cambio, this, &frmGenerarGuardias::MarcarCambio);
 }
 
 frmGenerarGuardias::~frmGenerarGuardias() = default;
@@ -213,6 +216,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
     if (FechasSalteadas.isEmpty() && FechasFallidas.isEmpty()) {
         texto = n == 1 ? QStringLiteral("Se generó una guardia") : QStringLiteral("Se generaron %1 guardias").arg(n);
         Plataforma::MsgBox(texto, vb::vbInformation, QString(), this);
+        CambiosGuardados();
         close();
         return true;
     }
@@ -231,6 +235,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
     Plataforma::MsgBox(texto, vb::vbExclamation, QString(), this);
     if (!FechasFallidas.isEmpty())
         return false;
+    CambiosGuardados();
     close();
     return true;
 }

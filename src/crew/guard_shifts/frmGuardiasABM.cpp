@@ -81,12 +81,10 @@ frmGuardiasABM::frmGuardiasABM(QWidget* padre)
         campo->installEventFilter(this);
     connect(txtFechaDesde, &QLineEdit::textChanged, this, &frmGuardiasABM::FinAutomatico);
     connect(txtHoraDesde, &QLineEdit::textChanged, this, &frmGuardiasABM::FinAutomatico);
-    for (fpDateTime* campo : {txtFechaHasta, txtHoraHasta})
-        connect(campo, &QLineEdit::textEdited, this, [this] { HuboCambios = true; });
     connect(cmdIgual, &QPushButton::clicked, this, [this] {
         txtFechaHasta->SetValue(txtFechaDesde->text());
         FinesBlancos();
-        HuboCambios = true;
+        MarcarCambio();
     });
     connect(cmdHistorial, &QPushButton::clicked, this, &frmGuardiasABM::MostrarHistorial);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmGuardiasABM::ImprimirGuardia);
@@ -151,7 +149,7 @@ void frmGuardiasABM::FinAutomatico()
         return;
     m_ultimoInicio = inicio;
     if (!m_cargando)
-        HuboCambios = true;
+        MarcarCambio();
     const QDateTime fin = inicio.addSecs(qint64(HorasGuardia) * 3600);
     {
         const QSignalBlocker a(txtFechaHasta), b(txtHoraHasta);

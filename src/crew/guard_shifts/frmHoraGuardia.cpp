@@ -29,6 +29,8 @@ frmHoraGuardia::frmHoraGuardia(QWidget* padre, const QString& titulo, const QStr
         Fecha.clear();
         close();
     });
+    // A prompt: its caller holds the work.
+    NoSonCambios({this});
 }
 
 QDateTime frmHoraGuardia::FechaHoraDe(const QString& texto)

@@ -51,10 +51,6 @@ frmPlantillasGuardiasABM::frmPlantillasGuardiasABM(QWidget* padre)
     txtHoraDesde->installEventFilter(this);
     txtHoraHasta->installEventFilter(this);
     connect(txtHoraDesde, &QLineEdit::textChanged, this, [this] { Proponer(false); });
-    connect(txtHoraHasta, &QLineEdit::textChanged, this, [this] {
-        if (!m_cargando)
-            HuboCambios = true;
-    });
     connect(cmdHistorial, &QPushButton::clicked, this, [this] {
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Guardias_Plantillas_Audit_Consultar")).Entero(PlantillaID),
@@ -96,7 +92,7 @@ void frmPlantillasGuardiasABM::CargarDatosIniciales()
 void frmPlantillasGuardiasABM::Proponer(bool siempre)
 {
     if (ProponerFin(siempre) && !m_cargando)
-        HuboCambios = true;
+        MarcarCambio();
 }
 
 bool frmPlantillasGuardiasABM::eventFilter(QObject* objeto, QEvent* evento)

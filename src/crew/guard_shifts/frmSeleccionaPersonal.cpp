@@ -56,6 +56,7 @@ frmSeleccionaPersonal::frmSeleccionaPersonal(QWidget* padre)
     cmdAceptar->setDefault(true);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmSeleccionaPersonal::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmSeleccionaPersonal::Cancelar);
+    NoSonCambios({this});
 }
 
 bool frmSeleccionaPersonal::Form_Load()

@@ -28,6 +28,8 @@ frmSeleccionaPersonalGrilla::frmSeleccionaPersonalGrilla(QWidget* padre)
         if (fila > 0)
             Aceptar();
     });
+    // A choice for the caller: the row picked is its answer, not work to keep.
+    NoSonCambios({grdGrillaASeleccionar});
 }
 
 frmSeleccionaPersonalGrilla::~frmSeleccionaPersonalGrilla() = default;

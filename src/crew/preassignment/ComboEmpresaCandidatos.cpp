@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "platform/CuadroCombo.h"
+#include "platform/SalidaCampo.h"
 #include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -91,8 +92,10 @@ void ComboEmpresaCandidatos::Clic()
 
 void ComboEmpresaCandidatos::Salida()
 {
-    // The window losing the focus (a message, the picker) is no leaving.
-    if (m_combo->window()->focusWidget() == m_combo)
+    // The window losing the focus (a message, the picker) is no leaving,
+    // nor going to the window's cancel: leaving the window says nothing.
+    const QWidget* destino = m_combo->window()->focusWidget();
+    if (destino == m_combo || Plataforma::SalidaCampo::EsCancelar(destino))
         return;
     bool valida = false;
     m_ocupado = true;

@@ -102,6 +102,7 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
     connect(cmdEstados, &QPushButton::clicked, this, &frmChoferesAsignar::cmdEstados_Click);
 
     resize(980, 600);
+    NoSonCambios({this});
 }
 
 frmChoferesAsignar::~frmChoferesAsignar() = default;

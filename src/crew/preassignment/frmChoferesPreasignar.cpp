@@ -168,6 +168,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
 
     const QSize pantalla = screen() ? screen()->availableSize() : QSize(1366, 740);
     resize(std::min(1340, pantalla.width()), std::min(720, pantalla.height()));
+    NoSonCambios({this});
 }
 
 frmChoferesPreasignar::~frmChoferesPreasignar() = default;

@@ -142,6 +142,7 @@ frmServiciosPersonalPreasignado::frmServiciosPersonalPreasignado(QWidget* padre)
 
     const QSize pantalla = screen() ? screen()->availableSize() : QSize(1366, 740);
     resize(std::min(1300, pantalla.width()), std::min(600, pantalla.height()));
+    NoSonCambios({this});
 }
 
 bool frmServiciosPersonalPreasignado::Form_Load()

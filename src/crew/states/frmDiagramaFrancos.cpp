@@ -144,6 +144,11 @@ frmDiagramaFrancos::frmDiagramaFrancos(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmDiagramaFrancos::GrabarDiagrama);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmDiagramaFrancos::Cancelar);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    // "Cancelar" undoes the edit; "Volver" leaves.
+    Opciones.Salida = cmdSalir;
+    Opciones.AlSalirConCambios = {EstadosPersonal::PerderCambios(), vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención")};
+    VigilarCambios({grdFrancos});
+    NoSonCambios({cmbMeses, fpAnio});
     connect(cmdPlantillasEstados, &QPushButton::clicked, this, &frmDiagramaFrancos::AplicarPlantilla);
     connect(cmdAplicar, &QPushButton::clicked, this, [this] { AplicarSeleccion(grdEstados->ActiveRow()); });
     connect(cmdLimpiar, &QPushButton::clicked, this, [this] { AplicarSeleccion(ObtenerFilaPorDefecto()); });
@@ -365,6 +370,11 @@ void frmDiagramaFrancos::HabilitarSeleccion(bool Habilitar, bool LimpiarGrilla)
     cmdSalir->setEnabled(true);
     cmdAceptar->setEnabled(!Habilitar && !EsConsulta);
     cmdCancelar->setEnabled(!Habilitar && !EsConsulta);
+    // Editing is holding changes: "Cancelar" and a save end it.
+    if (EnEdicion())
+        MarcarCambio();
+    else
+        CambiosGuardados();
     if (Habilitar && LimpiarGrilla) {
         grdFrancos->SetMaxRows(0);
         grdFrancos->SetMaxCols(0);
@@ -387,16 +397,6 @@ void frmDiagramaFrancos::Cancelar()
 {
     if (EstadosPersonal::ConfirmarPerderCambios())
         HabilitarSeleccion(true, true);
-}
-
-void frmDiagramaFrancos::closeEvent(QCloseEvent* evento)
-{
-    // Unsaved edits are lost only when the user says so.
-    if (EnEdicion() && !EstadosPersonal::ConfirmarPerderCambios()) {
-        evento->ignore();
-        return;
-    }
-    Ventana::closeEvent(evento);
 }
 
 // ---- search

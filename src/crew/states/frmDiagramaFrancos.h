@@ -103,7 +103,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
 private:

@@ -37,6 +37,7 @@ frmPersonalEstados::frmPersonalEstados(QWidget* padre)
     connect(cmdModificar, &QPushButton::clicked, this, &frmPersonalEstados::ModificarEstado);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmPersonalEstados::ConsultarEstado);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmPersonalEstados::Form_Load()

@@ -75,6 +75,7 @@ frmPersonalEstadosABM::frmPersonalEstadosABM(QWidget* padre)
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonalEstadosABM::Salir);
     connect(cmdVolver, &QPushButton::clicked, this, &frmPersonalEstadosABM::Salir);
+    VigilarCambios({fraDatos});
 }
 
 bool frmPersonalEstadosABM::Form_Load()
@@ -166,6 +167,7 @@ void frmPersonalEstadosABM::SeleccionarColor()
     }
     ColorElegido = color;
     MostrarColor(color);
+    MarcarCambio();
 }
 
 bool frmPersonalEstadosABM::ValidarEstado()
@@ -209,11 +211,14 @@ void frmPersonalEstadosABM::GrabarEstado()
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 
 void frmPersonalEstadosABM::Salir()
 {
+    if (!PuedeSalir())
+        return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", false);
     close();

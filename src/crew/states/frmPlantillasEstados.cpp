@@ -89,6 +89,7 @@ frmPlantillasEstados::frmPlantillasEstados(QWidget* padre)
     connect(cmdModificar, &QPushButton::clicked, this, &frmPlantillasEstados::Modificar);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmPlantillasEstados::Consultar);
     connect(cmdAnular, &QPushButton::clicked, this, &frmPlantillasEstados::Anular);
+    NoSonCambios({this});
 }
 
 frmPlantillasEstados::~frmPlantillasEstados() = default;

@@ -111,8 +111,10 @@ frmPlantillasEstadosABM::frmPlantillasEstadosABM(QWidget* padre)
                    }));
     resize(1240, 640);
 
-    connect(txtCodigo, &QLineEdit::textEdited, this, [this] { HuboCambios = true; });
-    connect(txtDescripcion, &QLineEdit::textEdited, this, [this] { HuboCambios = true; });
+    // The code, the description and the days' states applied.
+    Opciones.AlSalirConCambios = {EstadosPersonal::PerderCambios(), vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención")};
+    VigilarCambios({txtCodigo, txtDescripcion});
+    NoSonCambios({SSYear});
     txtCodigo->installEventFilter(this);
     connect(cmdMostrarAyuda, &QPushButton::clicked, this, [this] {
         MostrarAyuda();
@@ -166,7 +168,7 @@ bool frmPlantillasEstadosABM::Form_Load()
     NEEDED1::ConfigurarTexto(txtDescripcion, false);
     CargarDiseno();
     CargarDatosIniciales();
-    HuboCambios = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -368,7 +370,7 @@ void frmPlantillasEstadosABM::AplicarSeleccion(int fila)
         if (!anios.contains(dia.year()))
             anios << dia.year();
     }
-    HuboCambios = true;
+    MarcarCambio();
     SSYear->LimpiarSeleccion();
     // Every year a picked day lies in is marked by what it holds now.
     for (int anio : anios)
@@ -529,18 +531,9 @@ bool frmPlantillasEstadosABM::Grabar()
         }
     }
     TerminarGrabacion();
-    HuboCambios = false;
+    CambiosGuardados();
     close();
     return true;
-}
-
-void frmPlantillasEstadosABM::closeEvent(QCloseEvent* evento)
-{
-    if (HuboCambios && !EstadosPersonal::ConfirmarPerderCambios()) {
-        evento->ignore();
-        return;
-    }
-    Ventana::closeEvent(evento);
 }
 
 ZOLM_VENTANA(frmPlantillasEstadosABM)

@@ -42,7 +42,6 @@ public:
     QString EstadoPorDefecto;
     // The first and the last day touched so far; invalid while none.
     QDate RangoDesde, RangoHasta;
-    bool HuboCambios = false;
     int AnioVisible = 0;
 
     fpText* txtCodigo;
@@ -81,7 +80,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

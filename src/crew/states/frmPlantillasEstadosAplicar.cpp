@@ -100,6 +100,7 @@ frmPlantillasEstadosAplicar::frmPlantillasEstadosAplicar(QWidget* padre)
     });
     connect(grdPersonal, &vaSpread::Click, this, &frmPlantillasEstadosAplicar::OcultarBusqueda);
     connect(grdPersonal, &vaSpread::LeaveCell, this, &frmPlantillasEstadosAplicar::OcultarBusqueda);
+    NoSonCambios({this});
 }
 
 bool frmPlantillasEstadosAplicar::Form_Load()

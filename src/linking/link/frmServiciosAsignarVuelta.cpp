@@ -120,6 +120,9 @@ frmServiciosAsignarVuelta::frmServiciosAsignarVuelta(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosAsignarVuelta::Guardar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosAsignarVuelta::cmdCancelar_Click);
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmServiciosAsignarVuelta::cmdQuitarAsignacion_Click);
+    // A return chosen or the pairing taken away, not yet saved, is what leaving asks about.
+    Opciones.AlSalirConCambios = {QStringLiteral("Desea salir sin guardar los cambios?"), vb::vbQuestion | vb::vbYesNo, QString()};
+    NoSonCambios({this});
     connect(grdServicios, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_busqueda->SetColumnaBusqueda(col);
@@ -310,12 +313,7 @@ void frmServiciosAsignarVuelta::cmdQuitarAsignacion_Click()
         Desvincular();
 }
 
-void frmServiciosAsignarVuelta::cmdCancelar_Click()
-{
-    if (Plataforma::MsgBox(QStringLiteral("Desea salir sin guardar los cambios?"), vb::vbQuestion | vb::vbYesNo, QString(), this)
-        == vb::vbYes)
-        Salir();
-}
+void frmServiciosAsignarVuelta::cmdCancelar_Click() { Salir(); }
 
 void frmServiciosAsignarVuelta::Salir() { close(); }
 
@@ -371,7 +369,7 @@ void frmServiciosAsignarVuelta::Vincular(int fila)
     ServicioVueltaCodigo = codigo;
     ServicioVueltaFecha = fecha;
     TuvoModificaciones = true;
-    Salir();
+    CerrarGuardado();
 }
 
 void frmServiciosAsignarVuelta::Desvincularlos()
@@ -394,7 +392,7 @@ void frmServiciosAsignarVuelta::Desvincularlos()
         ServicioVueltaCodigo.clear();
         ServicioVueltaFecha.clear();
         TuvoModificaciones = true;
-        Salir();
+        CerrarGuardado();
         return;
     case 1: Plataforma::MsgBox(QStringLiteral("Error modificando el servicio de ida."), vb::vbInformation, kAtencion, this); break;
     case 2: Plataforma::MsgBox(QStringLiteral("Error modificando el servicio de vuelta."), vb::vbCritical, kAtencion, this); break;

@@ -89,6 +89,7 @@ public:
     void Desvincular();
     bool HayDesasignacion() const;
     bool HayServicioSeleccionado() const;
+    bool HayCambiosSinGuardar() const override { return HayServicioSeleccionado() || HayDesasignacion(); }
     void Guardar();
     void Salir();
     void cmdCancelar_Click();

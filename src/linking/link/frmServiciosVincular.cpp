@@ -139,6 +139,8 @@ frmServiciosVincular::frmServiciosVincular(QWidget* padre)
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosVincular::AceptarPreVinculacion);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The passengers moved are the work; the seats picked choose what the pre-link joins.
+    NoSonCambios({this});
     connect(Tablero, &TableroPasajeros::Soltado, this, &frmServiciosVincular::Soltado);
     // After the board's own handling: a stretched end or a seat emptied into
     // the bin changes what each service uses.
@@ -195,18 +197,7 @@ bool frmServiciosVincular::CargarServicio(int lado)
     const TableroPasajeros::ClaveServicio& s = t.Servicio(lado);
     if (!t.CargarLado(lado, Llamada(QStringLiteral("Servicios_Vincular_Cargar")).Texto(s.Empresa).Texto(s.Codigo).FechaHora(s.Fecha)))
         return false;
-    TomarCargados();
     return true;
-}
-
-void frmServiciosVincular::TomarCargados()
-{
-    const ListaItems& items = Tablero->Items;
-    m_cargados.resize(items.Cantidad() + 1);
-    for (int i = 1; i <= items.Cantidad(); ++i) {
-        const ItemTablero& it = items[i];
-        m_cargados[i] = {it.CodigoServicio, it.Origen, it.Destino, it.FechaServicio, it.Butaca, it.Servicio};
-    }
 }
 
 // ---- service 2 and its lock
@@ -619,20 +610,7 @@ bool frmServiciosVincular::HayButacasSinSeleccionar(int servicio) const
     return !propia;
 }
 
-bool frmServiciosVincular::HayMovimientos() const
-{
-    const ListaItems& items = Tablero->Items;
-    for (int i = 1; i <= items.Cantidad(); ++i) {
-        const ItemTablero& it = items[i];
-        if (i >= m_cargados.size())
-            return true;
-        const Cargado& c = m_cargados[i];
-        if (it.CodigoServicio != c.Codigo || it.FechaServicio != c.Fecha || it.Origen != c.Origen
-            || it.Destino != c.Destino || it.Butaca != c.Butaca || it.Servicio != c.Servicio)
-            return true;
-    }
-    return false;
-}
+bool frmServiciosVincular::HayMovimientos() const { return Tablero->HayMovimientos(); }
 
 QString frmServiciosVincular::ListaButacasAsignadas(int servicio) const
 {
@@ -702,7 +680,7 @@ bool frmServiciosVincular::GrabarMovimientos()
     if (!r.Informar(QStringLiteral("No se pudo grabar la reubicación de pasajeros")))
         return false;
     // What is stored now counts as loaded: a refused pre-link does not send it again.
-    TomarCargados();
+    Tablero->TomarCargados();
     return true;
 }
 
@@ -736,7 +714,7 @@ void frmServiciosVincular::GrabarPreVinculacion()
     Plataforma::MsgBox(QStringLiteral("Pre-Vinculación Exitosa."), vb::vbInformation, QString(), this);
     m_exito = true;
     LiberarServicio2();
-    close();
+    CerrarGuardado();
 }
 
 void frmServiciosVincular::AceptarPreVinculacion()

@@ -85,6 +85,8 @@ public:
     bool ButacaEnConflicto(int servicio, const QString& butaca) const;
     bool HayButacasSinSeleccionar(int servicio) const;
     bool HayMovimientos() const;
+    // The passengers moved and not saved.
+    bool HayCambiosSinGuardar() const override { return HayMovimientos(); }
     QString ListaButacasAsignadas(int servicio) const;
     void AceptarPreVinculacion();
     void MarcarServicioActivo(int servicio);
@@ -116,16 +118,6 @@ private:
     void AjustarColumnas(int ancho);
     void LiberarServicio2();
     void VaciarServicio2();
-    // What each item was loaded as: the service, stops and seat a move changes.
-    void TomarCargados();
-
-    struct Cargado {
-        QString Codigo, Origen, Destino;
-        QDateTime Fecha;
-        qint32 Butaca = 0;
-        int Servicio = 0;   // the side it stood on; 0 in the waste bin
-    };
-    QVector<Cargado> m_cargados;   // by item index
     bool m_exito = false;
     bool m_bloqueado2 = false;
     QString m_empresaBloqueada;

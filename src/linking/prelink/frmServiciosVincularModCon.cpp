@@ -124,6 +124,7 @@ frmServiciosVincularModCon::frmServiciosVincularModCon(QWidget* padre)
     connect(cmdDesvincular, &QPushButton::clicked, this, &frmServiciosVincularModCon::cmdDesvincular_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Cerrar(false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 frmServiciosVincularModCon::~frmServiciosVincularModCon() = default;

@@ -53,6 +53,7 @@ frmServiciosVincularSel::frmServiciosVincularSel(QWidget* padre)
 
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmServiciosVincularSel::cmdBuscar_Click);
+    NoSonCambios({this});
 }
 
 frmServiciosVincularSel::~frmServiciosVincularSel() = default;

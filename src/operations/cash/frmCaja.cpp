@@ -147,6 +147,7 @@ frmCaja::frmCaja(QWidget* padre) : Ventana(padre, QStringLiteral("Caja"))
     connect(cmdImprimir, &QPushButton::clicked, this, &frmCaja::cmdImprimir_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     ConectarImpresion();
+    NoSonCambios({this});
 }
 
 QObject* frmCaja::AplObjeto() const

@@ -117,6 +117,7 @@ frmCajaMovimientos::frmCajaMovimientos(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdBuscar, &QPushButton::clicked, this, &frmCajaMovimientos::CargarGrilla);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmCajaMovimientos::ImprimirMovimientos);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmCajaMovimientos::Form_Load()

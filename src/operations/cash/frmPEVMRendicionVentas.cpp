@@ -160,6 +160,7 @@ frmPEVMRendicionVentas::frmPEVMRendicionVentas(QWidget* padre)
         }
         m_busqueda->ProcesarBusqueda(*codigo);
     });
+    NoSonCambios({this});
 }
 
 frmPEVMRendicionVentas::~frmPEVMRendicionVentas() = default;

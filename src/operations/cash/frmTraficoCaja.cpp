@@ -193,6 +193,7 @@ frmTraficoCaja::frmTraficoCaja(QWidget* padre) : Ventana(padre, QStringLiteral("
     connect(cmdAgenciaBuscar, &QPushButton::clicked, this, &frmTraficoCaja::Consultar);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(grdCaja, &vaSpread::DblClick, this, [this](int, int fila) { AbrirReintegrosMovimiento(fila); });
+    NoSonCambios({this});
 }
 
 frmTraficoCaja::~frmTraficoCaja()

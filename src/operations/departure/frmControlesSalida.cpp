@@ -88,6 +88,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : ListaControlesSalida(pa
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grd, false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     resize(1280, 680);
+    NoSonCambios({this});
 }
 
 frmControlesSalida::~frmControlesSalida() = default;

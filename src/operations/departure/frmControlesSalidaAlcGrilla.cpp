@@ -57,6 +57,7 @@ frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(grd, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) { grd_ButtonClicked(col, fila); });
     resize(1150, 600);
+    NoSonCambios({this});
 }
 
 frmControlesSalidaAlcGrilla::~frmControlesSalidaAlcGrilla() = default;

@@ -52,6 +52,7 @@ frmControlesSalidaAlcGrilla_Editar::frmControlesSalidaAlcGrilla_Editar(QWidget* 
                        .Margenes(8));
     connect(B_Agregar, &QPushButton::clicked, this, &frmControlesSalidaAlcGrilla_Editar::B_Agregar_Click);
     connect(B_Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({fpResultado1, fpResultado2});
 }
 
 bool frmControlesSalidaAlcGrilla_Editar::Form_Load()
@@ -102,6 +103,7 @@ void frmControlesSalidaAlcGrilla_Editar::B_Agregar_Click()
     // Refused, the results typed stay to try again.
     if (app->EjecutarSQL(grabar) == -1)
         return;
+    CambiosGuardados();
     close();
 }
 

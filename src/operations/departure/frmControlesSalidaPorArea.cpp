@@ -93,6 +93,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
             &frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     resize(1050, 620);
+    NoSonCambios({this});
 }
 
 frmControlesSalidaPorArea::~frmControlesSalidaPorArea() = default;

@@ -55,6 +55,7 @@ frmControlesSalidaTiempoSugerido::frmControlesSalidaTiempoSugerido(QWidget* padr
     connect(grd, &vaSpread::LeaveCell, this,
             [this](int, int, int, int nuevaFila, bool*) { ActualizarBotonAnular(std::max(nuevaFila, 0)); });
     resize(900, 480);
+    NoSonCambios({this});
 }
 
 frmControlesSalidaTiempoSugerido::~frmControlesSalidaTiempoSugerido() = default;

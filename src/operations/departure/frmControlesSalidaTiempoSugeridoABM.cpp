@@ -63,7 +63,6 @@ frmControlesSalidaTiempoSugeridoABM::frmControlesSalidaTiempoSugeridoABM(QWidget
         t->SetMiles(false);
         t->SetRango(0, 999);
         t->setMaximumWidth(80);
-        connect(t, &QLineEdit::textEdited, this, [this] { Modificado = true; });
     }
     F::Marco(fmeOtrasControles, F::Campos({{QStringLiteral("&Taller"), txtTaller},
                                            {QStringLiteral("&Limpieza"), txtLimpieza},
@@ -102,9 +101,11 @@ frmControlesSalidaTiempoSugeridoABM::frmControlesSalidaTiempoSugeridoABM(QWidget
             return;
         if (grd->GetText(kColEstado, fila) != QLatin1String("I"))
             grd->SetText(kColEstado, fila, QStringLiteral("U"));
-        Modificado = true;
+        MarcarCambio();
     });
     resize(640, 420);
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({this});
 }
 
 bool frmControlesSalidaTiempoSugeridoABM::Form_Load()
@@ -118,7 +119,7 @@ bool frmControlesSalidaTiempoSugeridoABM::Form_Load()
     PrepararGrilla();
     CargarHorarios();
     AplicarModo();
-    Modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -190,7 +191,7 @@ void frmControlesSalidaTiempoSugeridoABM::cmdAgregar_Click()
     grd->SetText(kColEstado, fila, QStringLiteral("I"));
     grd->SetActiveCell(kColDesde, fila);
     grd->setFocus();
-    Modificado = true;
+    MarcarCambio();
     HabilitarEliminar();
 }
 
@@ -203,13 +204,13 @@ void frmControlesSalidaTiempoSugeridoABM::cmdEliminar_Click()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se ha seleccionado una línea para quitar"));
         return;
     }
-    Modificado = true;
+    MarcarCambio();
     QuitarFila(fila);
 }
 
 void frmControlesSalidaTiempoSugeridoABM::QuitarFila(int fila)
 {
-    Modificado = true;
+    MarcarCambio();
     if (grd->GetText(kColEstado, fila) == QLatin1String("I")) {
         grd->DeleteRows(fila, 1);
     } else {
@@ -335,18 +336,11 @@ void frmControlesSalidaTiempoSugeridoABM::Grabar()
     RestaurarBotones();
     if (alta)
         Plataforma::MsgBox(QStringLiteral("Se grabaron los datos con éxito"), vb::vbInformation);
+    CambiosGuardados();
     close();
 }
 
-void frmControlesSalidaTiempoSugeridoABM::Cancelar()
-{
-    if (Modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\r\n¿Desea continuar?"),
-                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"))
-               != vb::vbYes)
-        return;
-    close();
-}
+void frmControlesSalidaTiempoSugeridoABM::Cancelar() { close(); }
 
 ZOLM_VENTANA(frmControlesSalidaTiempoSugeridoABM)
 

@@ -28,7 +28,6 @@ public:
     bool Anulado = false;
     int TipoOperacion = 2;
     QString AgenciaDescripcion, AgenciaCodigo, Taller, Suministros, Limpieza;
-    bool Modificado = false;
 
     QGroupBox* fmeOtrasControles;
     fpLongInteger* txtTaller;

@@ -63,6 +63,7 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { Zoom(false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     resize(1200, 680);
+    NoSonCambios({this});
 }
 
 frmControlesSalidaVisualizacion::~frmControlesSalidaVisualizacion() { Timer->stop(); }

@@ -97,6 +97,8 @@ frmControlesSalida_Editar::frmControlesSalida_Editar(QWidget* padre)
             [this] { Historial(LimpiezaID, QStringLiteral("Horarios Sugeridos de Limpieza")); });
     connect(cmdHistSU, &QPushButton::clicked, this,
             [this] { Historial(SuministrosID, QStringLiteral("Horarios Sugeridos de Suministros")); });
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({this});
 }
 
 QList<frmControlesSalida_Editar::Area> frmControlesSalida_Editar::Areas()
@@ -155,28 +157,11 @@ void frmControlesSalida_Editar::B_Grabar_Click()
             return;
         Plataforma::MsgBox(QStringLiteral("Los datos de grabaron exitosamente"), vb::vbInformation);
     }
+    CambiosGuardados();
     close();
 }
 
-void frmControlesSalida_Editar::B_Cancelar_Click()
-{
-    bool vacias = true;
-    for (const Area& a : Areas())
-        if (!a.fecha->isEmpty() || !a.hora->isEmpty()
-            || a.campoFecha->text() + QLatin1Char(' ') + a.campoHora->text() != Fecha)
-            vacias = false;
-    if (!vacias) {
-        bool cambios = false;
-        for (const Area& a : Areas())
-            cambios = cambios || SeEnvia(a);
-        if (cambios
-            && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\r\n¿Desea continuar?"),
-                                  vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"))
-                   != vb::vbYes)
-            return;
-    }
-    close();
-}
+void frmControlesSalida_Editar::B_Cancelar_Click() { close(); }
 
 void frmControlesSalida_Editar::Historial(const QString& id, const QString& titulo)
 {

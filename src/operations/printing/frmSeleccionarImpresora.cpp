@@ -74,6 +74,7 @@ frmSeleccionarImpresora::frmSeleccionarImpresora(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmSeleccionarImpresora::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmSeleccionarImpresora::cmdCancelar_Click);
     connect(cmdPropiedades, &QPushButton::clicked, this, &frmSeleccionarImpresora::cmdPropiedades_Click);
+    NoSonCambios({this});
 }
 
 bool frmSeleccionarImpresora::Form_Load()

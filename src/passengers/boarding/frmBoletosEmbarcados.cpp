@@ -198,6 +198,8 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
     });
     connect(cmdRefrescar, &QPushButton::clicked, this, [this] { CargarEmbarcados(true); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The rows marked, added and corrected are the work; the ticket and pass fields enter them.
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdEmbarcados, false); });
     connect(chkVerTransportista, &QCheckBox::clicked, this, &frmBoletosEmbarcados::MostrarEmisoraExterna);
@@ -253,7 +255,7 @@ bool frmBoletosEmbarcados::Form_Load()
 {
     Cargando = true;
     PuedeAgregarFila = true;
-    HayCambios = false;
+    CambiosGuardados();
     m_grilla.SetGrilla(grdEmbarcados);
     CargarDiseno();
     MostrarCabecera();
@@ -405,7 +407,7 @@ void frmBoletosEmbarcados::CargarEmbarcados(bool desdeServidor)
             LeerUltimaModificacion();
     }
     PuedeAgregarFila = true;
-    HayCambios = false;
+    CambiosGuardados();
 }
 
 void frmBoletosEmbarcados::LeerUltimaModificacion()

@@ -83,7 +83,6 @@ public:
 
     // ---- window flags
     bool Cargando = false;
-    bool HayCambios = false;
     bool PuedeAgregarFila = true;
     bool FilaAceptada = false;
     bool LiberarButaca = false;

@@ -74,8 +74,13 @@ frmBoletosEmbarcadosParametros::frmBoletosEmbarcadosParametros(QWidget* padre)
     resize(g->PixelesDeAncho(48), 520);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmBoletosEmbarcadosParametros::cmdAceptar_Click);
-    connect(cmdRestaurar, &QPushButton::clicked, this, &frmBoletosEmbarcadosParametros::RestaurarColumnas);
+    connect(cmdRestaurar, &QPushButton::clicked, this, [this] {
+        RestaurarColumnas();
+        MarcarCambio();
+    });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The columns' settings and order, ticked or dragged.
+    VigilarCambios({g});
     connect(g, &vaSpread::MouseDown, this,
             [this](int boton, int, int x, int y) { grdColumnas_MouseDown(boton, x, y); });
     connect(g, &vaSpread::DragDrop, this, &frmBoletosEmbarcadosParametros::grdColumnas_DragDrop);
@@ -175,6 +180,7 @@ void frmBoletosEmbarcadosParametros::MoverFila(int destino)
             g->SetText(c, destino, g->GetText(c, FilaArrastrada));
         g->DeleteRows(FilaArrastrada, 1);
         FilaArrastrada = 0;
+        MarcarCambio();
     }
     EscribirOrden();
 }
@@ -219,6 +225,7 @@ void frmBoletosEmbarcadosParametros::GrabarParametros()
         return;
     }
     FuncionesVarias::MostrarMensaje(QStringLiteral("Modificación exitosa"));
+    CambiosGuardados();
     close();
 }
 

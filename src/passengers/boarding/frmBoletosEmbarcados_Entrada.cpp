@@ -129,7 +129,7 @@ void frmBoletosEmbarcados::grdEmbarcados_Change(int columna, int fila)
 {
     if (Cargando || fila < 1)
         return;
-    HayCambios = true;
+    MarcarCambio();
     const auto es = [&](C c) { return columna == Col(c); };
     if (es(C::Empresa)) {
         ValidarEmpresa(fila);

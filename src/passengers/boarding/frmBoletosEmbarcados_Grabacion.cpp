@@ -266,7 +266,7 @@ void frmBoletosEmbarcados::QuitarEmbarcado()
     if (FilaEmbarcada(fila)) {
         Poner(fila, C::Embarcado, QStringLiteral("0"));
         FormatearFila(fila);
-        HayCambios = true;
+        MarcarCambio();
     }
     if (estado == E::AVender || estado == E::Inexistente)
         g->DeleteRows(fila, 1);
@@ -278,7 +278,7 @@ void frmBoletosEmbarcados::QuitarEmbarcado()
 void frmBoletosEmbarcados::Imprimir()
 {
     ClsAplicacion& app = *Aplicacion();
-    if (HayCambios && Preguntar(QStringLiteral("¿Desea grabar los cambios realizados?")))
+    if (HayCambiosSinGuardar() && Preguntar(QStringLiteral("¿Desea grabar los cambios realizados?")))
         Grabar();
     Plataforma::ControlReporte* reporte = Embarque::Reporte(oCrystalReport);
     if (!reporte)

@@ -266,7 +266,7 @@ void frmBoletosEmbarcados::MarcarEmbarcado()
     if (fila < 1)
         return;
     const E estado = ObtenerEstadoFila(fila);
-    HayCambios = true;
+    MarcarCambio();
     const QString fecha = FuncionesVarias::GrillaDatoLeer(g, Encabezado(C::FechaServicio), fila).value_or(QString());
 
     // The seat-release text; the formatting below turns "1" into the box.

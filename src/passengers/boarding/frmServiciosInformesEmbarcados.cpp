@@ -83,6 +83,7 @@ frmServiciosInformesEmbarcados::frmServiciosInformesEmbarcados(QWidget* padre)
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdInformeEmbarcados, false); });
+    NoSonCambios({this});
 }
 
 bool frmServiciosInformesEmbarcados::Form_Load()

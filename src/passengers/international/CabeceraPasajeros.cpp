@@ -86,12 +86,16 @@ void CabeceraPasajeros::CrearComandos(bool volverPrimero)
     for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimirVisas, &QPushButton::clicked, this, [this] { ImprimirTarjetasES(); });
+    // The header's data: the bus, the crew, the crossing.
+    VigilarCambios({this});
 }
 
 void CabeceraPasajeros::Aceptar()
 {
-    if (GrabarCabecera())
-        close();
+    if (!GrabarCabecera())
+        return;
+    CambiosGuardados();
+    close();
 }
 
 void CabeceraPasajeros::PrepararApertura(std::initializer_list<fpText*> textos, std::initializer_list<fpDateTime*> fechas)

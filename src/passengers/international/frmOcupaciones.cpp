@@ -36,7 +36,8 @@ frmOcupaciones::frmOcupaciones(QWidget* padre) : Ventana(padre, QStringLiteral("
             done(Accepted);
         });
     for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
-        connect(b, &QPushButton::clicked, this, [this] { done(Rejected); });
+        connect(b, &QPushButton::clicked, this, &frmOcupaciones::reject);
+    VigilarCambios({txtDescripcion});
 }
 
 bool frmOcupaciones::Form_Load()

@@ -57,13 +57,16 @@ frmPaises::frmPaises(QWidget* padre) : Ventana(padre, QStringLiteral("Paises"), 
         });
     for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
         connect(b, &QPushButton::clicked, this, [this] {
+            if (!PuedeSalir())
+                return;
             Resultado = false;
-            done(Rejected);
+            reject();
         });
     connect(cmdHistorial, &QPushButton::clicked, this, [this] {
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Paises_Audit_Consultar")).Texto(txtCodigo->text().trimmed()), QStringLiteral("Paises"));
     });
+    VigilarCambios({this});
 }
 
 bool frmPaises::Form_Load()

@@ -29,6 +29,7 @@ frmPasajerosIntBusqueda::frmPasajerosIntBusqueda(QWidget* padre)
     connect(cmdBuscar, &QPushButton::clicked, this, &frmPasajerosIntBusqueda::Buscar);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(txtDocumento, &QLineEdit::returnPressed, this, [this] { cmdBuscar->setFocus(); });
+    NoSonCambios({this});
 }
 
 bool frmPasajerosIntBusqueda::Form_Load()

@@ -10,7 +10,7 @@
 frmSeleccionPasajero::frmSeleccionPasajero(QWidget* padre)
     : Ventana(padre, QStringLiteral("Selección de Pasajero"), QStringLiteral("Servicios en Venta"))
 {
-    // Its buttons do nothing: Escape leaves it as the close box does.
+    // A form without actions: "Volver", Escape and the close box leave it.
     Opciones.Escape = TeclaEscape::Cierra;
     cmbTipoDocumento = Control<CuadroCombo>("cmbTipoDocumento");
     cmdSeleccionarTipoDocumento = Control<QPushButton>("cmdSeleccionarTipoDocumento", QStringLiteral("..."));
@@ -20,6 +20,8 @@ frmSeleccionPasajero::frmSeleccionPasajero(QWidget* padre)
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Campos({{"Tipo Documento:", cmbTipoDocumento, cmdSeleccionarTipoDocumento}, {"Documento:", fpDoc}}),
                                F::Botones({}, {cmdAceptar, cmdVolver})}));
+    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 ZOLM_VENTANA(frmSeleccionPasajero)

@@ -135,6 +135,9 @@ frmServiciosPasajerosInt::frmServiciosPasajerosInt(QWidget* padre)
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPasajeros, false); });
     for (int i = 0; i < 2; ++i)
         connect(chkSelTodo[i], &QCheckBox::clicked, this, [this, i] { chkSelTodo_Click(i); });
+    // The passengers' data and pre-boarding marks; the rest picks what to print.
+    VigilarCambios({grdPasajeros, chkSelTodo[1]});
+    NoSonCambios({cmbPaises, cmbTarjetas, chkSelTodo[0]});
 
     connect(grdPasajeros, &vaSpread::Change, this, [this](int col, int fila) {
         if (m_cargando)
@@ -327,6 +330,7 @@ void frmServiciosPasajerosInt::CargarListaPasajeros()
             grdPasajeros->SetColWidth(c, qMax(16.0, grdPasajeros->ColWidth(c)));
     }
     m_cargando = false;
+    CambiosGuardados();
 }
 
 void frmServiciosPasajerosInt::Recargar()
@@ -412,6 +416,7 @@ bool frmServiciosPasajerosInt::GrabarPasajeros()
     // Stored, but for the rows the server names: they are told once the rest is done.
     const QString sinGrabar = lista.Mensaje().trimmed();
     m_filasSinGrabar = !sinGrabar.isEmpty();
+    CambiosGuardados();
 
     // The passengers are stored: a failure from here on says so.
     LoteLlamadas preembarque;

@@ -70,6 +70,7 @@ frmServiciosPasajerosIntConfig::frmServiciosPasajerosIntConfig(QWidget* padre)
             if (!FuncionesVarias::ComboValidarCodigo(c))
                 c->setEditText(QString());
         });
+    NoSonCambios({this});
 }
 
 QStringList frmServiciosPasajerosIntConfig::Modelos(const QString& pais)

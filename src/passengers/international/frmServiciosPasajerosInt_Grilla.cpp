@@ -40,7 +40,11 @@ void frmServiciosPasajerosInt::PintarEstado(int fila, const QColor& color)
     grdPasajeros->Celdas(cNombre, fila, qMax(int(cNombre), grdPasajeros->MaxCols() - 2), fila).SetBackColor(color);
 }
 
-void frmServiciosPasajerosInt::MarcarFilaModificada(int fila) { PintarEstado(fila, kModificada); }
+void frmServiciosPasajerosInt::MarcarFilaModificada(int fila)
+{
+    PintarEstado(fila, kModificada);
+    MarcarCambio();
+}
 
 void frmServiciosPasajerosInt::PintarFilaSeleccionada(int fila)
 {
@@ -115,6 +119,7 @@ void frmServiciosPasajerosInt::QuitarHabilitarPasajero()
         return;
     const int fila = qBound(1, grdPasajeros->ActiveRow(), filas);
     PintarEstado(fila, Quitada(fila) ? kModificada : kQuitada);
+    MarcarCambio();
     grdPasajeros->SetActiveCell(cNombre, qMin(fila + 1, filas));
     ActualizarBotonQuitar(grdPasajeros->ActiveRow());
     grdPasajeros->setFocus();
@@ -142,6 +147,7 @@ void frmServiciosPasajerosInt::AgregarPasajero()
     grdPasajeros->Celda(cOrden, fila).SetTypeHAlign(AlineacionH::Centro).SetLock(true);
     grdPasajeros->Celda(cButaca, fila).SetTypeHAlign(AlineacionH::Centro).SetLock(true);
     m_cargando = false;
+    MarcarCambio();
     ActualizarBotonQuitar(fila);
     grdPasajeros->setFocus();
 }

@@ -22,6 +22,7 @@ frmServiciosPasajerosInt_msg::frmServiciosPasajerosInt_msg(QWidget* padre)
         w->installEventFilter(this);
     connect(cmdTran[0], &QPushButton::clicked, this, [this] { Responder(0); });
     connect(cmdTran[1], &QPushButton::clicked, this, [this] { Responder(1); });
+    NoSonCambios({this});
 }
 
 void frmServiciosPasajerosInt_msg::Responder(int indice)

@@ -176,6 +176,9 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
     });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Cerrar(false); });
     connect(cmdVolver, &QPushButton::clicked, this, [this] { Cerrar(false); });
+    // The service's data; the copies and the simple mode only say how it is made and printed.
+    VigilarCambios({this});
+    NoSonCambios({fpCantCopias, chkModoAltaSimple});
     connect(cmdImprimir, &QPushButton::clicked, this,
             [this] { mnuInforme->popup(cmdImprimir->mapToGlobal(QPoint(0, cmdImprimir->height()))); });
     connect(con, &QAction::triggered, this, [this] { ImprimirServicio(QStringLiteral("1")); });
@@ -541,6 +544,7 @@ bool EditorFueraLinea::GrabarServicio(bool silencioso)
         r.Informar(QStringLiteral("No se pudo grabar el servicio fuera de línea"));
         return false;
     }
+    CambiosGuardados();
     const QString codigo = app->Campo(QStringLiteral("CodigoServicio")).trimmed();
     const QString codigos = app->Campo(QStringLiteral("CodigosServicio")).trimmed();
     // A moved departure is the service's key from now on.
@@ -603,6 +607,8 @@ void EditorFueraLinea::VerPlanoMicro()
 
 void EditorFueraLinea::Cerrar(bool exito)
 {
+    if (!exito && !PuedeSalir())
+        return;
     if (Ventana* llamador = Llamador())
         llamador->Fijar("Exito", exito);
     Exito = exito;

@@ -105,6 +105,9 @@ frmServiciosFueraLineaCopiar::frmServiciosFueraLineaCopiar(QWidget* padre)
     connect(ssCalendario, &CalendarioMeses::SeleccionCambiada, this, &frmServiciosFueraLineaCopiar::SeleccionCambiada);
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosFueraLineaCopiar::Aplicar);
     connect(cmdVolver, &QPushButton::clicked, this, &frmServiciosFueraLineaCopiar::Volver);
+    // The days chosen and not applied are the work; leaving with them asks.
+    Opciones.AlSalirConCambios = {QStringLiteral("Desea salir del formulario?"), vb::vbYesNo + vb::vbQuestion, QStringLiteral("Atencion")};
+    NoSonCambios({this});
     // An emptied or zero quantity is one.
     connect(grdFechasSeleccionadas, &vaSpread::Change, this, [this](int col, int fila) {
         if (col == colCantidad && fila > 0 && grdFechasSeleccionadas->GetText(col, fila).trimmed().toDouble() == 0)
@@ -245,12 +248,11 @@ void frmServiciosFueraLineaCopiar::Aplicar()
     cmdAplicar->setEnabled(false);
 }
 
-void frmServiciosFueraLineaCopiar::Volver()
+void frmServiciosFueraLineaCopiar::Volver() { close(); }
+
+bool frmServiciosFueraLineaCopiar::HayCambiosSinGuardar() const
 {
-    if (Plataforma::MsgBox(QStringLiteral("Desea salir del formulario?"), vb::vbYesNo + vb::vbQuestion, QStringLiteral("Atencion"),
-                           this)
-        == vb::vbYes)
-        close();
+    return grdFechasSeleccionadas->MaxRows() > 0 && cmdAplicar->isEnabled();
 }
 
 ZOLM_VENTANA(frmServiciosFueraLineaCopiar)

@@ -50,6 +50,9 @@ public:
     static const QColor kCreado;
     static const QColor kExiste;
 
+    // Days chosen that no run applied yet.
+    bool HayCambiosSinGuardar() const override;
+
 protected:
     bool Form_Load() override;
 

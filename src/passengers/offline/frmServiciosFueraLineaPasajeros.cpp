@@ -126,6 +126,8 @@ frmServiciosFueraLineaPasajeros::frmServiciosFueraLineaPasajeros(QWidget* padre)
         if (fila > 0)
             MoverPasajero(m_filaOrigen, fila);
     });
+    // The passengers' data typed, moved and taken off.
+    VigilarCambios({grdPasajeros});
 }
 
 void frmServiciosFueraLineaPasajeros::Imprimir(QPushButton* boton)
@@ -266,6 +268,7 @@ void frmServiciosFueraLineaPasajeros::CargarListado()
     if (fecha > 0 && grdPasajeros->MaxRows() > 0)
         grdPasajeros->Celdas(fecha, 1, fecha, grdPasajeros->MaxRows()).SetCellType(TipoCelda::Fecha);
     m_cargando = false;
+    CambiosGuardados();
 }
 
 void frmServiciosFueraLineaPasajeros::Marcar(int fila, const QColor& color)
@@ -315,6 +318,7 @@ void frmServiciosFueraLineaPasajeros::AlternarQuitarPasajero()
         return;
     const int fila = qBound(1, grdPasajeros->ActiveRow(), grdPasajeros->MaxRows());
     Marcar(fila, Quitada(fila) ? kEditado : kQuitado);
+    MarcarCambio();
     grdPasajeros->SetActiveCell(Col("Nombre"), qMin(fila + 1, grdPasajeros->MaxRows()));
     grdPasajeros->setFocus();
 }
@@ -348,6 +352,7 @@ void frmServiciosFueraLineaPasajeros::MoverPasajero(int origen, int destino)
     m_cargando = false;
     Marcar(destino, kEditado);
     Marcar(origen, kQuitado);
+    MarcarCambio();
     grdPasajeros->SetRowHidden(origen, true);
     if (AplicacionExistente == 2)
         cmdCancelar->setVisible(true);
@@ -389,7 +394,10 @@ bool frmServiciosFueraLineaPasajeros::GrabarListado()
     abm.Texto(Empresa).Texto(Servicio);
     departure(abm).Texto(app->Usuario);
     lote << abm;
-    return RespuestaGrabacion::Grabar(*app, lote).Informar(QStringLiteral("No se pudo grabar el listado de pasajeros"));
+    if (!RespuestaGrabacion::Grabar(*app, lote).Informar(QStringLiteral("No se pudo grabar el listado de pasajeros")))
+        return false;
+    CambiosGuardados();
+    return true;
 }
 
 void frmServiciosFueraLineaPasajeros::ImprimirListado(const QString& conListado)

@@ -103,6 +103,7 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
         if (permitido != texto)
             grdServicios->SetText(col, fila, permitido);
     });
+    NoSonCambios({this});
 }
 
 bool frmListadoPasajerosCNRT::Form_Load()

@@ -180,6 +180,7 @@ frmListasCNRT::frmListasCNRT(QWidget* padre) : Ventana(padre, QStringLiteral("Li
     connect(mnuAbrir, &QAction::triggered, this, [this] { FuncionesVarias::AbrirArchivo(false, ArchivoPdf, this); });
     connect(mnuImprimir, &QAction::triggered, this, [this] { FuncionesVarias::AbrirArchivo(true, ArchivoPdf, this); });
     connect(mnuGuardar, &QAction::triggered, this, &frmListasCNRT::mnuGuardar_Click);
+    NoSonCambios({this});
 }
 
 bool frmListasCNRT::Form_Load()

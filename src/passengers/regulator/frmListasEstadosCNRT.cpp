@@ -303,6 +303,7 @@ frmListasEstadosCNRT::frmListasEstadosCNRT(QWidget* padre) : DatosListaCNRT(padr
     connect(grdListaEstados, &vaSpread::Click, this, [this] { MostrarRespuestaEstado(); });
     connect(grdListaEstados, &vaSpread::KeyUp, this, [this] { MostrarRespuestaEstado(); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmListasEstadosCNRT::Form_Load()

@@ -59,6 +59,7 @@ frmListasPasajerosCNRT::frmListasPasajerosCNRT(QWidget* padre) : DatosListaCNRT(
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPasajerosCNRT, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmListasPasajerosCNRT::Form_Load()

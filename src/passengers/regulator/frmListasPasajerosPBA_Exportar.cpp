@@ -15,6 +15,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
+#include "platform/SalidaCampo.h"
 #include "platform/vaSpread.h"
 #include "ui/ArchivoIni.h"
 #include "ui/ConfiguracionPC.h"
@@ -95,8 +96,13 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
     connect(cmdRuta, &QPushButton::clicked, this, &frmListasPasajerosPBA_Exportar::cmdRuta_Click);
     connect(cmdVolver, &QPushButton::clicked, this, [this] {
         GuardarCarpetaDestino();
+        CambiosGuardados();
         close();
     });
+    // The folder is kept by "Volver", which is no cancel; the rest chooses what to export.
+    NoSonCambios({this});
+    VigilarCambios({txtCarpetaDestino});
+    Plataforma::SalidaCampo::GuardaAlSalir(cmdVolver);
 }
 
 bool frmListasPasajerosPBA_Exportar::Design()
@@ -209,8 +215,10 @@ void frmListasPasajerosPBA_Exportar::cmdRuta_Click()
         return;
     const QString carpeta = ArchivosListas::ElegirCarpeta(this, QStringLiteral("Seleccione una carpeta Destino"),
                                                           ArchivosListas::CarpetaEnUnaLinea(txtCarpetaDestino->text()));
-    if (!carpeta.trimmed().isEmpty())
+    if (!carpeta.trimmed().isEmpty()) {
         txtCarpetaDestino->setText(carpeta);
+        MarcarCambio();
+    }
 }
 
 void frmListasPasajerosPBA_Exportar::chkExportaTodos_Click()

@@ -111,6 +111,7 @@ frmOtrosServicios::frmOtrosServicios(QWidget* padre) : Ventana(padre, QStringLit
         else
             LimpiarDetalle();
     });
+    NoSonCambios({this});
 }
 
 frmOtrosServicios::~frmOtrosServicios() = default;

@@ -103,6 +103,7 @@ frmOtrosServiciosABM::frmOtrosServiciosABM(QWidget* padre) : Ventana(padre, QStr
     connect(cmdAsignarPersonal, &QPushButton::clicked, this, &frmOtrosServiciosABM::AsignarPersonal);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmOtrosServiciosABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 bool frmOtrosServiciosABM::Form_Load()
@@ -228,6 +229,7 @@ void frmOtrosServiciosABM::AsignarInterno()
         return;
     lblInterno->setText(Interno);
     lblEmpresaChasis->setText(EmpresaInterno.left(3).trimmed());
+    MarcarCambio();
 }
 
 void frmOtrosServiciosABM::AsignarPersonal()
@@ -274,6 +276,7 @@ void frmOtrosServiciosABM::AsignarPersonal()
             *r.empresaRol = r.empresa->text();
             *r.nombreRol = nombre;
         }
+        MarcarCambio();
     }
     personal->Descargar();
 }
@@ -308,6 +311,7 @@ bool frmOtrosServiciosABM::Grabar()
         return false;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
+    CambiosGuardados();
     close();
     return true;
 }

@@ -72,6 +72,7 @@ frmViajesEspecialesContratoGenerar::frmViajesEspecialesContratoGenerar(QWidget* 
     connect(cmdVolver, &QPushButton::clicked, this, [this] { Descargar(); });
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grServicios, false); });
+    NoSonCambios({this});
 }
 
 bool frmViajesEspecialesContratoGenerar::Form_Load()

@@ -191,6 +191,9 @@ frmViajesEspecialesContratoServiciosEventos::frmViajesEspecialesContratoServicio
                 MostrarColumna(interruptor->isChecked(), Columna(encabezado));
         });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The events typed into the services; the rest chooses and shows them.
+    NoSonCambios({this});
+    VigilarCambios({grServicios});
     connect(cmdMostrarTodas, &QPushButton::clicked, this, &frmViajesEspecialesContratoServiciosEventos::MostrarTodas);
     connect(grServicios, &vaSpread::MouseDown, this,
             [this](int, int, int x, int y) { PresionGrilla(QPoint(x, y)); });
@@ -273,6 +276,7 @@ bool frmViajesEspecialesContratoServiciosEventos::FiltrosCompletos()
 void frmViajesEspecialesContratoServiciosEventos::Consultar()
 {
     grServicios->SetMaxRows(0);
+    CambiosGuardados();
     m_horas.clear();
     if (!FiltrosCompletos())
         return;

@@ -102,6 +102,7 @@ frmViajesEspecialesPrincipal::frmViajesEspecialesPrincipal(QWidget* padre)
     connect(cmdGenerarServicios, &QPushButton::clicked, this, &frmViajesEspecialesPrincipal::GenerarServicios);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grContratos, false); });
+    NoSonCambios({this});
 }
 
 frmViajesEspecialesPrincipal::~frmViajesEspecialesPrincipal() = default;

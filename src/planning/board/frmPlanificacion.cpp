@@ -243,6 +243,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     ConectarGrilla();
     resize(std::max(sizeHint().width(), FuncionesVarias::TwipsAPixeles(12780, this, Qt::Horizontal)),
            std::max(760, FuncionesVarias::TwipsAPixeles(9300, this, Qt::Vertical)));
+    NoSonCambios({this});
 }
 
 frmPlanificacion::~frmPlanificacion()

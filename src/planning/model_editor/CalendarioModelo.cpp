@@ -245,7 +245,10 @@ CalendarioModelo::CalendarioModelo(const ControlesCalendario& controles, QObject
     for (int i = 1; i <= 12; ++i)
         connect(c.chkMeses[i], &QCheckBox::toggled, this, [this, i] { ClickMes(i); });
     connect(c.chkTodos, &QCheckBox::toggled, this, &CalendarioModelo::AplicarTodo);
-    connect(c.cmdTodos, &QPushButton::clicked, this, [this] { c.chkTodos->setChecked(!c.chkTodos->isChecked()); });
+    connect(c.cmdTodos, &QPushButton::clicked, this, [this] {
+        c.chkTodos->setChecked(!c.chkTodos->isChecked());
+        Q_EMIT Modificado();
+    });
 
     connect(c.grdCalendario, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MovimientoPuntero(x, y); });
     connect(c.grdCalendario, &vaSpread::MouseUp, this, [this](int boton, int, int, int) {
@@ -263,7 +266,10 @@ CalendarioModelo::CalendarioModelo(const ControlesCalendario& controles, QObject
     connect(c.mnuPopMarcarDiaSemana, &QAction::triggered, this, &CalendarioModelo::AlternarDiaSemana);
     connect(c.mnuPopMarcarSemana, &QAction::triggered, this, &CalendarioModelo::MarcarSemana);
     connect(c.mnuPopMarcarMes, &QAction::triggered, this, &CalendarioModelo::AlternarMes);
-    connect(c.mnuPopMarcarTodo, &QAction::triggered, this, [this] { c.chkTodos->setChecked(!c.chkTodos->isChecked()); });
+    connect(c.mnuPopMarcarTodo, &QAction::triggered, this, [this] {
+        c.chkTodos->setChecked(!c.chkTodos->isChecked());
+        Q_EMIT Modificado();
+    });
 }
 
 ClsAplicacion* CalendarioModelo::App() const { return Aplicacion ? Aplicacion : NEEDED1::Aplicacion; }
@@ -947,6 +953,7 @@ void CalendarioModelo::InvertirSeleccion()
     ActualizarEstadoTodo();
     IgnorarClickTodo = false;
     g->SetReDraw(true);
+    Q_EMIT Modificado();
 }
 
 void CalendarioModelo::MarcarSemana()
@@ -965,13 +972,16 @@ void CalendarioModelo::MarcarSemana()
     c.chkTodos->setChecked(false);
     IgnorarClickTodo = false;
     Redibujar();
+    Q_EMIT Modificado();
 }
 
 void CalendarioModelo::AlternarDiaSemana()
 {
     int col = 0, fila = 0;
-    if (CeldaBajoPuntero(col, fila))
-        c.chkDias[col]->setChecked(!c.chkDias[col]->isChecked());
+    if (!CeldaBajoPuntero(col, fila))
+        return;
+    c.chkDias[col]->setChecked(!c.chkDias[col]->isChecked());
+    Q_EMIT Modificado();
 }
 
 void CalendarioModelo::AlternarMes()
@@ -981,6 +991,7 @@ void CalendarioModelo::AlternarMes()
         return;
     QCheckBox* caja = c.chkMeses[MesDeCelda(col, fila)];
     caja->setChecked(!caja->isChecked());
+    Q_EMIT Modificado();
 }
 
 CalendarioModelo::Cuenta CalendarioModelo::Contar(int col1, int fila1, int col2, int fila2) const

@@ -185,6 +185,10 @@ public:
 
     const ControlesCalendario& Controles() const { return c; }
 
+Q_SIGNALS:
+    // The user marked or let go days by the grid, its menu or its "Todos".
+    void Modificado();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

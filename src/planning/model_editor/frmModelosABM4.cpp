@@ -299,9 +299,15 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     connect(cmdAlta, &QPushButton::clicked, this, &frmModelosABM4::GrabarModelo);
     connect(cmdModificar, &QPushButton::clicked, this, &frmModelosABM4::GrabarModelo);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         Exito = false;
         hide();
     });
+    // The model's data and its running days; how the calendar is shown and picked is none.
+    VigilarCambios({fraModelo, fraPlanificacion});
+    NoSonCambios({Calendario.optVer[0], Calendario.optVer[1], Calendario.optPorDiaMes[0], Calendario.optPorDiaMes[1]});
+    connect(Cal.get(), &CalendarioModelo::Modificado, this, &frmModelosABM4::MarcarCambio);
     ConectarCampos();
     ConectarOpciones();
     // The older generations have none of these.

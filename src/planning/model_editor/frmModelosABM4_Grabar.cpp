@@ -344,5 +344,6 @@ void frmModelosABM4::GrabarModelo()
     if (quitar)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Se anulo con éxito la Pre-Vinculación."));
     Exito = true;
+    CambiosGuardados();
     hide();
 }

@@ -92,7 +92,7 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     connect(cmdAsignar, &QPushButton::clicked, this, &frmAsignacionViandas::Asignar);
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmAsignacionViandas::QuitarAsignacion);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAsignacionViandas::Grabar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &frmAsignacionViandas::Cancelar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     // The meal types are read only; Escape still leaves the window.
     connect(grdViandas, &vaSpread::KeyPress, this, [](int* codigo) {
         if (*codigo != 27)
@@ -106,9 +106,11 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     connect(grdRel, &vaSpread::Change, this, [this](int col, int fila) {
         if (col != RLugar || fila < 1 || grdRel->GetText(RMarca, fila) == QLatin1String("I"))
             return;
-        m_hayCambios = true;
         grdRel->SetText(RMarca, fila, QStringLiteral("U"));
     });
+    // The meals given to the sections and their places; the lists above choose them.
+    NoSonCambios({this});
+    VigilarCambios({grdRel});
 }
 
 // The grids may still signal while the window goes.
@@ -125,7 +127,7 @@ bool frmAsignacionViandas::Form_Load()
     namespace I = frmAsignacionViandasInterno;
     m_porModelo = ViandasPorModelo;
     CargarDiseno();
-    m_hayCambios = false;
+    CambiosGuardados();
     grdViandas->SetMaxCols(I::kColumnasViandas);
     grdTramos->SetMaxCols(I::kColumnasTramos);
     grdRel->SetMaxCols(I::kColumnasRel);

@@ -70,7 +70,6 @@ public:
     // Loads the window (its design procedure runs with the load).
     bool Design() override;
     bool PorModelo() const { return m_porModelo; }
-    bool HayCambios() const { return m_hayCambios; }
     const QString& ListaLugares() const { return m_listaLugares; }
     // The agency code of a delivery place shown as "code description".
     static QString CodigoLugar(const QString& lugar);
@@ -98,7 +97,6 @@ public:
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CargarDiseno();
@@ -107,7 +105,6 @@ private:
     void CargarAsignaciones();
     void Formatear();
     void ConfigurarCeldaLugar(int fila);
-    void Cancelar();
     void VerItems(int col, int fila);
     void AyudaTramos(int x, int y);
     // The model editor's count of meals.
@@ -121,10 +118,7 @@ private:
     bool GrabarFilaServicio(int fila, bool quitar, bool reemplazar);
     // The departure as the service's calls carry it: "mm/dd/yyyy hh:nn".
     QString FechaLlamada() const;
-    bool ConfirmarSalida();
 
     bool m_porModelo = false;
-    bool m_hayCambios = false;
-    bool m_salir = false;   // the window may close without asking
     QString m_listaLugares;
 };

@@ -53,7 +53,7 @@ int frmAsignacionViandas::ExisteAsignacion(const QString& origen, const QString&
 void frmAsignacionViandas::Asignar()
 {
     namespace I = frmAsignacionViandas_AsignarInterno;
-    m_hayCambios = true;
+    MarcarCambio();
     if (!ValidarGrillasSeleccion())
         return;
     QString lugar;
@@ -115,7 +115,7 @@ void frmAsignacionViandas::Asignar()
 void frmAsignacionViandas::QuitarAsignacion()
 {
     namespace I = frmAsignacionViandas_AsignarInterno;
-    m_hayCambios = true;
+    MarcarCambio();
     vaSpread* r = grdRel;
     if (r->MaxRows() < 1 || r->SelBlockRow() <= 0 || r->SelBlockRow2() <= 0)
         return;

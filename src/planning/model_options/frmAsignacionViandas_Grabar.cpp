@@ -167,7 +167,7 @@ bool frmAsignacionViandas::Grabar()
     reloj.reset();
     if (m_porModelo && llamo)
         InformarCantidad(cantidad.value_or(0));
-    m_salir = true;
+    CambiosGuardados();
     close();
     return true;
 }
@@ -178,28 +178,3 @@ void frmAsignacionViandas::InformarCantidad(int cantidad)
         editor->Fijar("txtCantViandas", QString::number(cantidad));
 }
 
-bool frmAsignacionViandas::ConfirmarSalida()
-{
-    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\r\n\r\n¿Está seguro de que desea salir?"),
-                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Advertencia"))
-           == vb::vbYes;
-}
-
-void frmAsignacionViandas::Cancelar()
-{
-    if (m_hayCambios && !ConfirmarSalida())
-        return;
-    m_salir = true;
-    close();
-}
-
-void frmAsignacionViandas::closeEvent(QCloseEvent* evento)
-{
-    // The frame's close box asks as "&Cancelar" does.
-    if (!m_salir && m_hayCambios && !ConfirmarSalida()) {
-        evento->ignore();
-        return;
-    }
-    m_salir = false;
-    Ventana::closeEvent(evento);
-}

@@ -40,6 +40,7 @@ frmLugaresDeEntrega::frmLugaresDeEntrega(QWidget* padre) : Ventana(padre, QStrin
     connect(cmdAceptar, &QPushButton::clicked, this, &frmLugaresDeEntrega::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this, [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grd, false); });
+    NoSonCambios({this});
 }
 
 frmLugaresDeEntrega::~frmLugaresDeEntrega() = default;

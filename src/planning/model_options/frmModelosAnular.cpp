@@ -39,9 +39,12 @@ frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiter
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosAnular::Aceptar);
     for (QPushButton* salir : {cmdCancelar, cmdVolver})
         connect(salir, &QPushButton::clicked, this, [this] {
+            if (!PuedeSalir())
+                return;
             Exito = false;
             hide();
         });
+    VigilarCambios({txtComentario});
     connect(txtComentario, &QPlainTextEdit::textChanged, this, [this] {
         // A comment keeps to its 200 characters, on one line of text.
         const QString texto = txtComentario->toPlainText();

@@ -282,7 +282,12 @@ frmModelosButacasFijas2::frmModelosButacasFijas2(const Variante& variante, QWidg
     connect(trvAgencias, &QTreeWidget::itemClicked, this, &frmModelosButacasFijas2::MostrarNodo);
     connect(trvAgencias, &QTreeWidget::itemSelectionChanged, this, &frmModelosButacasFijas2::MostrarNodo);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosButacasFijas2::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &Ventana::Descargar);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (PuedeSalir())
+            Descargar();
+    });
+    // The seats given and taken off are the work; the rest picks agency, stop and seats.
+    NoSonCambios({this});
 }
 
 // The combos and grids may still signal while the dialog goes.

@@ -126,6 +126,7 @@ void frmModelosButacasFijas2::Asignar()
     }
     m_seleccionadas.Vaciar();
     Repintar();
+    MarcarCambio();
 }
 
 void frmModelosButacasFijas2::Quitar()
@@ -164,6 +165,7 @@ void frmModelosButacasFijas2::Quitar()
     trvAgencias->clearSelection();
     trvAgencias->setCurrentItem(nullptr);
     Repintar();
+    MarcarCambio();
 }
 
 void frmModelosButacasFijas2::MostrarNodo()
@@ -265,5 +267,6 @@ void frmModelosButacasFijas2::Aceptar()
         fallo();
         return;
     }
+    CambiosGuardados();
     Descargar();
 }

@@ -38,6 +38,8 @@ frmModelosButacasFijastipo::frmModelosButacasFijastipo(QWidget* padre)
         m_cancel = true;
         hide();
     });
+    // A prompt: its caller holds the work.
+    NoSonCambios({this});
 }
 
 bool frmModelosButacasFijastipo::Design()

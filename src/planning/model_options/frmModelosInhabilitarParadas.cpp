@@ -82,7 +82,12 @@ frmModelosInhabilitarParadas::frmModelosInhabilitarParadas(QWidget* padre)
     connect(cmdMarcar, &QPushButton::clicked, this, [this] { Marcar(true); });
     connect(cmdDesmarcar, &QPushButton::clicked, this, [this] { Marcar(false); });
     connect(cmdAplicar, &QPushButton::clicked, this, &frmModelosInhabilitarParadas::Aplicar);
-    connect(cmdVolver, &QPushButton::clicked, this, &Ventana::Descargar);
+    connect(cmdVolver, &QPushButton::clicked, this, [this] {
+        if (PuedeSalir())
+            Descargar();
+    });
+    // The sections marked and not applied are the work; the rest says how and for whom they close.
+    NoSonCambios({this});
     connect(cmdGrupos, &QPushButton::clicked, this, [this] {
         std::unique_ptr<Ventana> grupos = RegistroVentanas::Crear("frmAgenciasGrupos", this);
         if (!grupos)
@@ -211,6 +216,8 @@ void frmModelosInhabilitarParadas::Marcar(bool cerrar)
     }
     grdParadas->clearSelection();
     grdParadas->SetReDraw(true);
+    if (!celdas.isEmpty())
+        MarcarCambio();
 }
 
 ZOLM_VENTANA(frmModelosInhabilitarParadas)

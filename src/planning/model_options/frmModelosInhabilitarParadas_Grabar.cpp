@@ -87,6 +87,7 @@ void frmModelosInhabilitarParadas::Aplicar()
     }
     if (!respuesta.Aceptada())
         return;
+    CambiosGuardados();
     FuncionesVarias::MostrarMensaje(QStringLiteral("Se han realizado las modificaciones con éxito"), vb::vbInformation);
     Descargar();
 }

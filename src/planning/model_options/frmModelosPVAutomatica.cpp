@@ -181,9 +181,13 @@ frmModelosPVAutomatica::frmModelosPVAutomatica(QWidget* padre)
     connect(cmdCorrerProceso, &QPushButton::clicked, this, &frmModelosPVAutomatica::CorrerProceso);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosPVAutomatica::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         m_cancelar = true;
         hide();
     });
+    VigilarCambios({this});
+    NoSonCambios({SSMonth1, SSMonth2});
 }
 
 // The fields lose the focus while the dialog goes: their rules must not run on what is gone.
@@ -365,6 +369,7 @@ void frmModelosPVAutomatica::Aceptar()
         return;
     }
     m_cancelar = false;
+    CambiosGuardados();
     hide();
 }
 

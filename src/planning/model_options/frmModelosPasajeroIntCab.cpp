@@ -55,6 +55,8 @@ frmModelosPasajeroIntCab::frmModelosPasajeroIntCab(QWidget* padre)
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosPasajeroIntCab::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmModelosPasajeroIntCab::Cancelar);
+    // The header's texts until they are handed to the model editor.
+    VigilarCambios({fpSalidaDe, fpEntradaA, fpPor, fpConsignadoA});
 }
 
 bool frmModelosPasajeroIntCab::Form_Load()
@@ -107,6 +109,7 @@ void frmModelosPasajeroIntCab::Aceptar()
 {
     if (Ventana* editor = Editor())
         editor->Fijar(frmModelosPasajeroIntCabInterno::kPropiedadEditor, LlamadaPendiente());
+    CambiosGuardados();
     hide();
 }
 
@@ -114,6 +117,8 @@ void frmModelosPasajeroIntCab::Aceptar()
 // otherwise it goes, and the next opening loads the stored header again.
 void frmModelosPasajeroIntCab::Cancelar()
 {
+    if (!PuedeSalir())
+        return;
     const QStringList pendiente = Pendiente();
     if (pendiente.size() != frmModelosPasajeroIntCabInterno::kValores) {
         Descargar();
@@ -128,6 +133,10 @@ void frmModelosPasajeroIntCab::Cancelar()
 
 void frmModelosPasajeroIntCab::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     Cancelar();
 }

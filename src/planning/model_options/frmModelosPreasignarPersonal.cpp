@@ -127,6 +127,7 @@ frmModelosPreasignarPersonal::frmModelosPreasignarPersonal(QWidget* padre)
 
     connect(cmdAlta, &QPushButton::clicked, this, &frmModelosPreasignarPersonal::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 // The combos may still signal while the dialog goes.
@@ -271,6 +272,14 @@ int frmModelosPreasignarPersonal::PersonaElegida(Rol rol) const
     return elegido;
 }
 
+bool frmModelosPreasignarPersonal::HayCambiosSinGuardar() const
+{
+    for (int r = 0; r < CantidadRoles; ++r)
+        if (PersonaElegida(Rol(r)) != m_personaCargada[r])
+            return true;
+    return false;
+}
+
 void frmModelosPreasignarPersonal::Grabar()
 {
     namespace I = frmModelosPreasignarPersonalInterno;
@@ -301,7 +310,7 @@ void frmModelosPreasignarPersonal::Grabar()
     if (Aplicacion()->EjecutarSQL(lote) == -1)
         return;
     FuncionesVarias::MostrarMensaje(QStringLiteral("Se preasigno el personal seleccionado"), vb::vbInformation);
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmModelosPreasignarPersonal)

@@ -58,6 +58,8 @@ public:
 
     // What the save sends for a role: the chosen person, -1 for none.
     int PersonaElegida(Rol rol) const;
+    // Another person chosen for a role than the one loaded.
+    bool HayCambiosSinGuardar() const override;
     int ModeloId() const { return m_modeloId; }
 
 protected:

@@ -124,6 +124,8 @@ frmModelosAsignarVuelta::frmModelosAsignarVuelta(QWidget* padre)
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmModelosAsignarVuelta::cmdQuitarAsignacion_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosAsignarVuelta::Guardar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmModelosAsignarVuelta::cmdCancelar_Click);
+    Opciones.AlSalirConCambios = {QStringLiteral("Desea salir sin guardar los cambios?"), vb::vbYesNo | vb::vbQuestion, QString()};
+    NoSonCambios({this});
     connect(grdModelos, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_busqueda->SetColumnaBusqueda(col);
@@ -337,33 +339,10 @@ void frmModelosAsignarVuelta::Salir()
         if (Ventana* editor = Llamador())
             editor->Fijar("Ida", true).Fijar("VueltaHora", ModeloVueltaHora).Fijar("VueltaCodigo", ModeloVueltaCodigo);
     // The planning board reloads its models once the dialog is closed.
-    m_saliendo = true;
-    close();
+    CerrarGuardado();
 }
 
-bool frmModelosAsignarVuelta::SalirSinGuardar()
-{
-    return Plataforma::MsgBox(QStringLiteral("Desea salir sin guardar los cambios?"), vb::vbYesNo | vb::vbQuestion) == vb::vbYes;
-}
-
-void frmModelosAsignarVuelta::cmdCancelar_Click()
-{
-    if (!SalirSinGuardar())
-        return;
-    m_saliendo = true;
-    close();
-}
-
-void frmModelosAsignarVuelta::closeEvent(QCloseEvent* evento)
-{
-    // The close box asks as "Cancelar" does; No keeps the dialog.
-    if (!m_saliendo && isVisible() && !SalirSinGuardar()) {
-        evento->ignore();
-        return;
-    }
-    m_saliendo = false;
-    Ventana::closeEvent(evento);
-}
+void frmModelosAsignarVuelta::cmdCancelar_Click() { close(); }
 
 ZOLM_VENTANA(frmModelosAsignarVuelta)
 

@@ -82,6 +82,8 @@ public:
     void ModeloVueltaCargarDatos(int fila);
     bool HayDesasignacion() const;
     bool HayModeloSeleccionado() const;
+    // A return model chosen, or the pairing taken away, not yet saved.
+    bool HayCambiosSinGuardar() const override { return HayDesasignacion() || HayModeloSeleccionado(); }
     void Desvincular();
     void Guardar();
     void Salir();
@@ -91,16 +93,13 @@ public:
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QString CeldaModelos(const char* columna, int fila) const;
     void MirarCandidato(int fila);
-    bool SalirSinGuardar();
 
     QString m_empresa;
     QList<Parada> m_paradas;
     std::unique_ptr<clsGrilla> m_busqueda;
     int m_filaElegida = 0;   // the candidate row the cursor went onto; 0 none
-    bool m_saliendo = false;
 };

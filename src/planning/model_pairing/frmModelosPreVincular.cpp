@@ -88,6 +88,7 @@ frmModelosPreVincular::frmModelosPreVincular(QWidget* padre)
     connect(cmdAnular, &QPushButton::clicked, this, &frmModelosPreVincular::cmdAnular_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosPreVincular::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 frmModelosPreVincular::~frmModelosPreVincular() = default;

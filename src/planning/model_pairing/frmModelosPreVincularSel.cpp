@@ -71,6 +71,7 @@ frmModelosPreVincularSel::frmModelosPreVincularSel(QWidget* padre)
 
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpHoraHasta->SetValue(fpHoraDesde->Value()); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmModelosPreVincularSel::cmdBuscar_Click);
+    NoSonCambios({this});
 }
 
 frmModelosPreVincularSel::~frmModelosPreVincularSel() = default;

@@ -112,6 +112,7 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     connect(cmdSeleccionarColor, &QPushButton::clicked, this, &frmCalidadesABM::SeleccionarColor);
     connect(B_CalAlt, &QPushButton::clicked, this, &frmCalidadesABM::Grabar);
     connect(B_CalCan, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 bool frmCalidadesABM::Form_Load()
@@ -168,6 +169,7 @@ void frmCalidadesABM::SeleccionarColor()
     const qint64 numero = c.red() + 256 * c.green() + 65536 * qint64(c.blue());
     MostrarColor(numero);
     lblColor->setText(QString::number(numero));
+    MarcarCambio();
 }
 
 bool frmCalidadesABM::ColorExistente(qint64 color) const
@@ -257,11 +259,16 @@ void frmCalidadesABM::Grabar()
     m_grabada = true;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 
 void frmCalidadesABM::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     if (!m_grabada)
         if (Ventana* lista = Llamador())
             lista->Fijar("Exito", false);

@@ -46,6 +46,7 @@ frmInfoCaracteristicaABM::frmInfoCaracteristicaABM(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmInfoCaracteristicaABM::GrabarCaracteristica);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 bool frmInfoCaracteristicaABM::Form_Load()
@@ -91,6 +92,7 @@ void frmInfoCaracteristicaABM::GrabarCaracteristica()
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 

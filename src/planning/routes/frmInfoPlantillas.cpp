@@ -65,6 +65,7 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
         auto lista = std::make_unique<frmInfoCaracteristica>(this);
         Plataforma::MostrarModal(lista.get());
     });
+    NoSonCambios({this});
 }
 
 frmInfoPlantillas::~frmInfoPlantillas() = default;

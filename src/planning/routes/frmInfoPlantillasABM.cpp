@@ -95,6 +95,9 @@ frmInfoPlantillasABM::frmInfoPlantillasABM(QWidget* padre)
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The template and its characteristics; "Ver Todas" only shows more of them.
+    VigilarCambios({this});
+    NoSonCambios({chkTodasCaract});
 }
 
 frmInfoPlantillasABM::~frmInfoPlantillasABM() = default;
@@ -210,6 +213,7 @@ void frmInfoPlantillasABM::GrabarPlantilla()
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 

@@ -112,6 +112,7 @@ frmRecorridos::frmRecorridos(QWidget* padre)
         if (HayFilaSeleccionada())
             ImprimirRecorridos(QStringLiteral("B"));
     });
+    NoSonCambios({this});
 }
 
 frmRecorridos::~frmRecorridos() = default;

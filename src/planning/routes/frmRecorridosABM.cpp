@@ -197,6 +197,7 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
     });
     connect(cmdAgregar, &QPushButton::clicked, this, &frmRecorridosABM::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
     txtCodigoRecorrido->installEventFilter(this);
     cmdAgregar->installEventFilter(this);
     cmdCancelar->installEventFilter(this);
@@ -222,6 +223,10 @@ bool frmRecorridosABM::eventFilter(QObject* objeto, QEvent* evento)
 
 void frmRecorridosABM::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     if (!m_grabado && !ServiciosEventual)
         if (Ventana* lista = Llamador())
             lista->Fijar("Exito", false);
@@ -712,6 +717,7 @@ void frmRecorridosABM::GrabarRecorrido()
     if (Ventana* llamador = Llamador())
         llamador->Fijar(ServiciosEventual ? "RecorridoCreado" : "Exito",
                         ServiciosEventual ? QVariant(codigo) : QVariant(true));
+    CambiosGuardados();
     close();
 }
 

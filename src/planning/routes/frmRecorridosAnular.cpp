@@ -38,12 +38,16 @@ frmRecorridosAnular::frmRecorridosAnular(QWidget* padre) : Ventana(padre, QStrin
         if (!GrabarInactivacion())
             return;
         Exito = true;
+        CambiosGuardados();
         hide();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         Exito = false;
         hide();
     });
+    VigilarCambios({txtComentario});
 }
 
 bool frmRecorridosAnular::Form_Load()
@@ -54,6 +58,10 @@ bool frmRecorridosAnular::Form_Load()
 
 void frmRecorridosAnular::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     Exito = false;
     Ventana::closeEvent(evento);
 }

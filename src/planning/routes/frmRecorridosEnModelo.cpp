@@ -50,6 +50,7 @@ frmRecorridosEnModelo::frmRecorridosEnModelo(QWidget* padre) : Ventana(padre, QS
         Continuar = false;
         hide();
     });
+    NoSonCambios({this});
 }
 
 bool frmRecorridosEnModelo::CargarGrillaModelos()

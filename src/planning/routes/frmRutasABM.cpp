@@ -192,6 +192,9 @@ frmRutasABM::frmRutasABM(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"
     });
     connect(cmdAgregar, &QPushButton::clicked, this, &frmRutasABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The route and its stops; the list of stops offered is picked from.
+    VigilarCambios({this});
+    NoSonCambios({grdLocalidadesDisponibles});
     txtRuta->installEventFilter(this);
 }
 
@@ -466,6 +469,7 @@ void frmRutasABM::AgregarParadasSeleccionadas(bool arriba)
     ActualizarOrigenDestino();
     if (grdRutas->MaxRows() > 0)
         HabilitarQuitarParada(qMax(grdRutas->ActiveRow(), 1));
+    MarcarCambio();
 }
 
 void frmRutasABM::QuitarParada()
@@ -496,6 +500,7 @@ void frmRutasABM::QuitarParada()
     ActualizarOrigenDestino();
     if (grdRutas->MaxRows() > 0)
         HabilitarQuitarParada(qMin(qMax(grdRutas->ActiveRow(), 1), grdRutas->MaxRows()));
+    MarcarCambio();
 }
 
 void frmRutasABM::LimpiarParadas()
@@ -507,6 +512,7 @@ void frmRutasABM::LimpiarParadas()
         if (grdRutas->MaxRows() == antes)
             break; // a stop a journey uses stays
     }
+    MarcarCambio();
 }
 
 void frmRutasABM::InvertirParadas()
@@ -537,6 +543,7 @@ void frmRutasABM::InvertirParadas()
     }
     m_calculando = false;
     ActualizarOrigenDestino();
+    MarcarCambio();
 }
 
 void frmRutasABM::ActualizarOrigenDestino()
@@ -683,6 +690,7 @@ void frmRutasABM::Grabar()
     if (ServiciosEventual)
         if (Ventana* llamador = Llamador())
             llamador->Fijar("RutaCreada", codigo);
+    CambiosGuardados();
     close();
 }
 

@@ -57,6 +57,8 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
         ServicioClase.clear();
         hide();
     });
+    // A question for the caller: the class chosen is its answer, not work to keep.
+    NoSonCambios({cmbServicioClase});
 }
 
 bool frmServicioClase::Design()

@@ -85,6 +85,7 @@ frmAgenciasCtaCteAlta::frmAgenciasCtaCteAlta(QWidget* padre) : Ventana(padre, QS
     connect(Co_MovCod, &CuadroCombo::KeyPress, this, [](int* codigo) { *codigo = NEEDED1::TeclaMayuscula(*codigo); });
     connect(B_MovAlt, &QPushButton::clicked, this, &frmAgenciasCtaCteAlta::Ingresar);
     connect(B_MovCan, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 bool frmAgenciasCtaCteAlta::Form_Load()
@@ -166,6 +167,7 @@ void frmAgenciasCtaCteAlta::Vaciar()
     Tx_MovImp->SetDiezmilesimos(0);
     Tx_MovImp->clear();
     Co_MovCod->setFocus();
+    CambiosGuardados();
 }
 
 ZOLM_VENTANA(frmAgenciasCtaCteAlta)

@@ -58,6 +58,7 @@ frmAgenciasMovimientos::frmAgenciasMovimientos(QWidget* padre)
         if (nuevaFila > 0 && nuevaFila != fila)
             AplicarReglas(nuevaFila);
     });
+    NoSonCambios({this});
 }
 
 frmAgenciasMovimientos::~frmAgenciasMovimientos() = default;

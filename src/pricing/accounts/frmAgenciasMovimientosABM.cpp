@@ -56,9 +56,12 @@ frmAgenciasMovimientosABM::frmAgenciasMovimientosABM(QWidget* padre)
     F::Poner(this, F::Columna({fraDatos, fraOpciones, fraAlta, F::Botones({}, {cmdAceptar, cmdCancelar})}));
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAgenciasMovimientosABM::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         FijarExito(false);
         close();
     });
+    VigilarCambios({this});
 }
 
 bool frmAgenciasMovimientosABM::Form_Load()
@@ -105,6 +108,7 @@ void frmAgenciasMovimientosABM::Aceptar()
         return;
     if (*retorno == 0) {
         FijarExito(true);
+        CambiosGuardados();
         close();
         return;
     }

@@ -42,6 +42,7 @@ frmAgenciasGrupos::frmAgenciasGrupos(QWidget* padre) : Ventana(padre, QStringLit
             MostrarMiembros(CodigoDeFila(nuevaFila));
     });
     m_busqueda.Enlazar(grdAgencias);
+    NoSonCambios({this});
 }
 
 bool frmAgenciasGrupos::Form_Load()

@@ -60,6 +60,8 @@ frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStr
     connect(cmdSeleccionarColor, &QPushButton::clicked, this, &frmAgenciasGruposABM::SeleccionarColor);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAgenciasGruposABM::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         FijarExito(false);
         close();
     });
@@ -69,6 +71,7 @@ frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStr
             return;
         const bool marcada = grdAgencias->GetText(1, fila).trimmed() == QLatin1String("1");
         grdAgencias->SetText(1, fila, marcada ? QStringLiteral("0") : QStringLiteral("1"));
+        MarcarCambio();
     });
     // "Selección" follows the row under the pointer, without marking anything itself.
     connect(grdAgencias, &vaSpread::MouseDown, this, [this](int, int, int x, int y) {
@@ -88,6 +91,8 @@ frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStr
     });
     m_busqueda.SetLabelBusqueda(lblBusqueda);
     m_busqueda.Enlazar(grdAgencias);
+    // The group, its colour and its agencies.
+    VigilarCambios({this});
 }
 
 bool frmAgenciasGruposABM::Form_Load()
@@ -189,6 +194,7 @@ void frmAgenciasGruposABM::SeleccionarColor()
     m_color = ComunPrecios::NumeroDeColor(elegido);
     PintarEjemplo();
     lblColor->setText(QString::number(m_color));
+    MarcarCambio();
 }
 
 void frmAgenciasGruposABM::Aceptar()
@@ -222,6 +228,7 @@ void frmAgenciasGruposABM::Aceptar()
         return;
     }
     FijarExito(true);
+    CambiosGuardados();
     close();
 }
 

@@ -37,10 +37,13 @@ frmAgenciasTrafico::frmAgenciasTrafico(QWidget* padre) : Ventana(padre, QStringL
     F::Poner(this, F::Columna({fraDatos, F::Control(grdAgencias).Estira(1), F::Botones({}, {cmdAceptar, cmdCancelar})}));
     resize(700, 480);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
-        if (Grabar())
-            close();
+        if (!Grabar())
+            return;
+        CambiosGuardados();
+        close();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({grdAgencias});
 }
 
 int frmAgenciasTrafico::Columna(const char* encabezado) const

@@ -110,9 +110,10 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
                                                        .AlEscribir = b.alEscribir,
                                                        .Enter = ComboBusqueda::ConEnter::BuscaTexto,
                                                        .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-        // Letting Ctrl go, with no other modifier held, opens the picker (so Ctrl+S does).
-        connect(b.combo, &CuadroCombo::KeyUp, busqueda, [busqueda](int* codigo, int shift) {
-            if (*codigo == Plataforma::Tecla::Control && (shift & ~2) == 0)
+        // Letting Ctrl go, with no other modifier held, opens the picker (so
+        // Ctrl+S does); not at the end of a key the combo's text is edited with (Ctrl+A, Ctrl+C).
+        connect(b.combo, &CuadroCombo::KeyUp, busqueda, [busqueda, combo = b.combo](int* codigo, int shift) {
+            if (*codigo == Plataforma::Tecla::Control && (shift & ~2) == 0 && !Plataforma::CtrlSoltadoTrasTeclaDelCampo(combo))
                 busqueda->Seleccionar();
         });
     }
@@ -137,6 +138,9 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
     });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     m_busqueda.Enlazar(grdParadas);
+    // The stops ticked for the agency until they are applied; the rest chooses what is listed.
+    NoSonCambios({this});
+    VigilarCambios({grdParadas, chkMarcarTodo});
 }
 
 bool frmAgenciasTraficoParadas::Form_Load()
@@ -216,6 +220,7 @@ void frmAgenciasTraficoParadas::Buscar()
         codigos << *codigo;
     }
     vaSpread* g = grdParadas;
+    CambiosGuardados();
     Aplicacion()->CargarSQL2(
         g, Llamada(QStringLiteral("Agencias_Trafico_Paradas_Gri")).Texto(codigos[1]).Texto(codigos[2]).Texto(codigos[0]),
         false, true, true);

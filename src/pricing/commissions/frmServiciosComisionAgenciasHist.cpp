@@ -26,6 +26,7 @@ frmServiciosComisionAgenciasHist::frmServiciosComisionAgenciasHist(QWidget* padr
         if (nuevaFila > 0 && nuevaFila != fila)
             CargarDetalle(IdDeFila(nuevaFila));
     });
+    NoSonCambios({this});
 }
 
 bool frmServiciosComisionAgenciasHist::Form_Load()

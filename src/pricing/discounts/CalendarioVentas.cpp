@@ -118,11 +118,26 @@ CalendarioVentas::CalendarioVentas(const Controles& controles, QObject* padre) :
     for (int m = 1; m <= 12; ++m)
         connect(c.chkMeses[m], &QCheckBox::toggled, this, [this, m](bool si) { ClickMes(m, si); });
     connect(c.chkTodos, &QCheckBox::toggled, this, &CalendarioVentas::ClickTodos);
-    connect(c.mnuPopMarcarSeleccion, &QAction::triggered, this, &CalendarioVentas::MarcarSeleccion);
-    connect(c.mnuPopMarcarSemana, &QAction::triggered, this, &CalendarioVentas::MarcarSemana);
-    connect(c.mnuPopMarcarDiaSemana, &QAction::triggered, this, &CalendarioVentas::MarcarDiaSemana);
-    connect(c.mnuPopMarcarMes, &QAction::triggered, this, &CalendarioVentas::MarcarMes);
-    connect(c.mnuPopMarcarTodo, &QAction::triggered, this, &CalendarioVentas::MarcarTodo);
+    connect(c.mnuPopMarcarSeleccion, &QAction::triggered, this, [this] {
+        MarcarSeleccion();
+        Q_EMIT Modificado();
+    });
+    connect(c.mnuPopMarcarSemana, &QAction::triggered, this, [this] {
+        MarcarSemana();
+        Q_EMIT Modificado();
+    });
+    connect(c.mnuPopMarcarDiaSemana, &QAction::triggered, this, [this] {
+        MarcarDiaSemana();
+        Q_EMIT Modificado();
+    });
+    connect(c.mnuPopMarcarMes, &QAction::triggered, this, [this] {
+        MarcarMes();
+        Q_EMIT Modificado();
+    });
+    connect(c.mnuPopMarcarTodo, &QAction::triggered, this, [this] {
+        MarcarTodo();
+        Q_EMIT Modificado();
+    });
     connect(g, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MouseMove(x, y); });
     connect(g, &vaSpread::MouseUp, this, [this](int boton, int, int x, int y) {
         if (boton != 2)

@@ -87,6 +87,10 @@ public:
 
     static QString NombreMes(int mes);
 
+Q_SIGNALS:
+    // The user marked or let go days by the grid's menu.
+    void Modificado();
+
 private:
     int Indice(int col, int fila) const;
     void Pintar(int indice);

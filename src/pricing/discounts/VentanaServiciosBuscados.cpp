@@ -88,6 +88,10 @@ VentanaServiciosBuscados::VentanaServiciosBuscados(QWidget* padre, const Forma& 
     m_busqueda.Enlazar(grdServicios, {.ColumnaBuscable = [this](int col) {
                            return I::ColumnaDeBusqueda(grdServicios->GetText(col, 0));
                        }});
+    // The item given to or taken from the services and not saved is the work.
+    Opciones.AlSalirConCambios = {forma.Cambios + QLatin1Char('\n') + QStringLiteral("Desea salir de todas maneras?"),
+                                  vb::vbQuestion | vb::vbYesNo, QString()};
+    NoSonCambios({this});
 }
 
 bool VentanaServiciosBuscados::Form_Load()
@@ -194,6 +198,7 @@ void VentanaServiciosBuscados::cmdBuscar_Click()
         FijarEstadoBusqueda(true);
     CursorEspera espera;
     vaSpread* g = grdServicios;
+    CambiosGuardados();
     Aplicacion()->CargarSQL(g, LlamadaBuscar(), false, false);
     g->SetOperationMode(ModoOperacion::SeleccionExtendida);
     g->SetSelectBlockOptions(0);
@@ -219,6 +224,7 @@ void VentanaServiciosBuscados::cmdLimpiar_Click()
                            this) != vb::vbYes)
         return;
     grdServicios->SetMaxRows(0);
+    CambiosGuardados();
     cboItems->setCurrentIndex(-1);
     cboItems->clearEditText();
     FijarEstadoBusqueda(false);
@@ -239,6 +245,7 @@ void VentanaServiciosBuscados::cmdAsignar_Click()
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
         if (g->FilaSeleccionada(fila) && !g->RowHidden(fila))
             g->SetText(c, fila, Item());
+    MarcarCambio();
 }
 
 void VentanaServiciosBuscados::cmdQuitar_Click()
@@ -254,6 +261,7 @@ void VentanaServiciosBuscados::cmdQuitar_Click()
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
         if (g->FilaSeleccionada(fila) && !g->RowHidden(fila) && g->GetText(c, fila) == Item())
             g->SetText(c, fila, QString());
+    MarcarCambio();
 }
 
 void VentanaServiciosBuscados::cmdGuardar_Click()
@@ -301,17 +309,11 @@ void VentanaServiciosBuscados::cmdGuardar_Click()
     g->SetColHidden(mensajes, false);
     // The answers come into sight, beside the row the user is on.
     g->MostrarCelda(mensajes, std::max(g->ActiveRow(), 1));
+    CambiosGuardados();
     Plataforma::MsgBox(QStringLiteral("Finalizó el proceso de modificación. Los resultados para cada servicio se detalla en la grilla"),
                        vb::vbInformation, windowTitle(), this);
 }
 
-void VentanaServiciosBuscados::cmdCancelar_Click()
-{
-    if (grdServicios->MaxRows() > 0 &&
-        Plataforma::MsgBox(m_forma.Cambios + QLatin1Char('\n') + QStringLiteral("Desea salir de todas maneras?"),
-                           vb::vbQuestion | vb::vbYesNo, QString(), this) != vb::vbYes)
-        return;
-    close();
-}
+void VentanaServiciosBuscados::cmdCancelar_Click() { close(); }
 
 #include "moc_VentanaServiciosBuscados.cpp"

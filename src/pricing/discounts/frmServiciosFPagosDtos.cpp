@@ -105,6 +105,9 @@ frmServiciosFPagosDtos::frmServiciosFPagosDtos(QWidget* padre)
     connect(cmdPromocionar, &QPushButton::clicked, this, &frmServiciosFPagosDtos::cmdPromocionar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosFPagosDtos::cmdCancelar_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    // The days, discounts and payment forms of the promotion.
+    VigilarCambios({this});
+    connect(m_calendario, &CalendarioVentas::Modificado, this, &frmServiciosFPagosDtos::MarcarCambio);
     connect(txtIgual, &QToolButton::clicked, this, [this] { txtHasta->setText(txtDesde->text()); });
     connect(txtDesde, &QLineEdit::textChanged, this, [this] { CambioPeriodo(txtDesde); });
     connect(txtHasta, &QLineEdit::textChanged, this, [this] { CambioPeriodo(txtHasta); });
@@ -264,6 +267,7 @@ void frmServiciosFPagosDtos::cmdPromocionar_Click()
         Plataforma::MsgBox(QStringLiteral("Modificación realizada"), vb::vbInformation, QStringLiteral("Información"), this);
         m_guardado = true;
         FijarExito(true);
+        CambiosGuardados();
         close();
         return;
     }
@@ -272,12 +276,18 @@ void frmServiciosFPagosDtos::cmdPromocionar_Click()
 
 void frmServiciosFPagosDtos::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     FijarExito(false);
     close();
 }
 
 void frmServiciosFPagosDtos::closeEvent(QCloseEvent* e)
 {
+    if (!PuedeSalir()) {
+        e->ignore();
+        return;
+    }
     // Closing without a save is the cancel; the consult mode leaves the board's flag alone.
     if (!m_guardado && !Consulta())
         FijarExito(false);

@@ -66,6 +66,7 @@ frmTiposTarifas::frmTiposTarifas(QWidget* padre) : Ventana(padre, QStringLiteral
         if (fila > 0)
             ActualizarBotonAnular(fila);
     });
+    NoSonCambios({this});
 }
 
 frmTiposTarifas::~frmTiposTarifas() = default;

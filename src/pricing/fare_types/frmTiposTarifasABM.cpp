@@ -66,9 +66,12 @@ frmTiposTarifasABM::frmTiposTarifasABM(QWidget* padre) : Ventana(padre, frmTipos
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTiposTarifasABM::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         Cancelo = true;
         hide();
     });
+    VigilarCambios({this});
     connect(cmdHistorial, &QPushButton::clicked, this, [this] {
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Tarifarios_Tipos_Audit_Consultar")).Texto(Empresa).Texto(Codigo.trimmed()),
@@ -142,6 +145,7 @@ void frmTiposTarifasABM::Aceptar()
     if (retorno == 0) {
         m_grabado = true;
         Cancelo = false;
+        CambiosGuardados();
         close();
         return;
     }
@@ -158,6 +162,10 @@ void frmTiposTarifasABM::Aceptar()
 
 void frmTiposTarifasABM::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     // Closed by its frame it is cancelled, as its Cancelar button does.
     if (!m_grabado)
         Cancelo = true;

@@ -59,6 +59,9 @@ frmTiposTarifasAsi::frmTiposTarifasAsi(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdAplicar, &QPushButton::clicked, this, &frmTiposTarifasAsi::AplicarTipoTarifa);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTiposTarifasAsi::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTiposTarifasAsi::Cancelar);
+    // The fare types applied to the services are the work; the type and the selection make them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
     m_busqueda.Enlazar(grdPrincipal);
@@ -196,7 +199,7 @@ void frmTiposTarifasAsi::Aceptar()
 
 void frmTiposTarifasAsi::Cancelar()
 {
-    if (HayCambios() && !ComunPrecios::ConfirmarSalida())
+    if (!PuedeSalir())
         return;
     FijarExito(false);
     Descargar();

@@ -27,6 +27,7 @@ public:
 
     void AplicarTipoTarifa();
     bool HayCambios() const;
+    bool HayCambiosSinGuardar() const override { return HayCambios(); }
     // Sends the marked rows; true when the server took every one (the rows
     // it refused stay marked).
     bool GrabarCambios();

@@ -134,6 +134,7 @@ frmServiciosTarifas::frmServiciosTarifas(QWidget* padre) : Ventana(padre, frmSer
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdTarifas, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     m_busqueda.Enlazar(grdTarifas, {.Ordenar = false});
+    NoSonCambios({this});
 }
 
 bool frmServiciosTarifas::Form_Load()

@@ -31,6 +31,7 @@ frmPuntosAdicionalesHistorico::frmPuntosAdicionalesHistorico(QWidget* padre)
                    }));
     resize(560, 360);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmPuntosAdicionalesHistorico::Form_Load()

@@ -61,6 +61,9 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     connect(cmdHistorico, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Historico);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Cancelar);
+    // The points applied to the services are the work; the value and the selection make them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
     m_busqueda.Enlazar(grdPrincipal);
@@ -69,7 +72,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
 bool frmServiciosPuntosAdicionales::Form_Load()
 {
     namespace I = frmServiciosPuntosAdicionalesInterno;
-    m_cambiado = false;
+    CambiosGuardados();
     vaSpread* g = grdPrincipal;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Aplicacion()->CargarSQL(g, Llamada(QStringLiteral("frmServiciosPuntosAdicionales_Design")), false, true);
@@ -116,7 +119,7 @@ QString frmServiciosPuntosAdicionales::EmpresaDe(int fila) const
 
 void frmServiciosPuntosAdicionales::Aplicar()
 {
-    m_cambiado = true;
+    MarcarCambio();
     vaSpread* g = grdPrincipal;
     if (g->SelModeSelCount() == 0) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar algún servicio para poder Aplicar"));
@@ -154,7 +157,7 @@ void frmServiciosPuntosAdicionales::Historico()
 
 void frmServiciosPuntosAdicionales::Aceptar()
 {
-    if (m_cambiado)
+    if (HayCambiosSinGuardar())
         return Grabar();
     FijarExito(false);
     Descargar();
@@ -195,7 +198,7 @@ void frmServiciosPuntosAdicionales::Grabar()
 
 void frmServiciosPuntosAdicionales::Cancelar()
 {
-    if (m_cambiado && !ComunPrecios::ConfirmarSalida())
+    if (!PuedeSalir())
         return;
     FijarExito(false);
     Descargar();

@@ -26,7 +26,6 @@ public:
     void Historico();
     void Aceptar();
     void Cancelar();
-    bool Cambiado() const { return m_cambiado; }
 
     QLabel* lblTitulo;
     fpLongInteger* fpPuntosAdicionales;
@@ -54,5 +53,4 @@ private:
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;
-    bool m_cambiado = false;
 };

@@ -866,6 +866,7 @@ bool GrillaMatrizTramos::AsignarValorCelda(int fila, int col)
     SetCeldaActual(fila, col);
     if (EsCeldaValor(fila, col)) {
         m_matriz->FijarValor(fila, col, m_pagina, ValoresTramo::Guardado(m_editor->Monto()));
+        Q_EMIT Modificada();
         m_borradas.remove(GrillaMatrizTramosInterno::Clave(fila, col));
         Repintar(fila, col);
     }
@@ -933,6 +934,7 @@ void GrillaMatrizTramos::CambiarTipoValor(int fila, int col, int tecla)
         return;
     }
     m_matriz->FijarValor(fila, col, m_pagina, nueva);
+    Q_EMIT Modificada();
     SetCeldaActual(fila, col);
     Repintar(fila, col);
 }
@@ -951,6 +953,7 @@ void GrillaMatrizTramos::CambiarSentido(int fila, int col, int tecla)
     if (nueva.isEmpty())
         return;
     m_matriz->FijarValor(fila, col, m_pagina, nueva);
+    Q_EMIT Modificada();
     Repintar(fila, col);
 }
 
@@ -959,6 +962,7 @@ void GrillaMatrizTramos::BorrarValorCelda()
     if (!EsCeldaValor(m_fila, m_col))
         return;
     m_matriz->FijarValor(m_fila, m_col, m_pagina, ValoresTramo::Guardado(Importe()));
+    Q_EMIT Modificada();
     m_borradas.insert(GrillaMatrizTramosInterno::Clave(m_fila, m_col));
     Repintar(m_fila, m_col);
     SiguienteCelda(m_col, m_fila);
@@ -988,6 +992,7 @@ void GrillaMatrizTramos::MarcarCombinacion()
     const bool marca = !m_matriz->Marcado(b.r, b.c, m_pagina)
                     && !ValoresTramo::DeTexto(CeldaMatriz(m_fila, m_col).Valor).EsCero();
     m_matriz->MarcarBloque(b.r, b.c, m_pagina, marca);
+    Q_EMIT Modificada();
     if (EditorVisible()) {
         QPalette paleta = m_editor->palette();
         paleta.setColor(QPalette::Base, marca ? kMarcado : GrillaMatrizTramosInterno::kBlanco);
@@ -1004,6 +1009,7 @@ void GrillaMatrizTramos::MarcarTramos(bool marca, bool soloNuevos)
     if (!ConfirmarVisible())
         return;
     m_matriz->Marcar(marca, soloNuevos);
+    Q_EMIT Modificada();
     // The current cell ends on the last stretch of the page that was looked at.
     for (int c = 3; c < m_cols; c += 3)
         for (int r = 2; r < m_filas; r += 4)
@@ -1021,6 +1027,8 @@ int GrillaMatrizTramos::AplicarValorTramos(MatrizTramos::Linea linea, Importe va
         return 0;
     const int escritas = m_matriz->Aplicar(linea, valor, tipo, sentido, soloSinValor);
     DibujarTramos(m_pagina);
+    if (escritas > 0)
+        Q_EMIT Modificada();
     return escritas;
 }
 

@@ -157,6 +157,8 @@ Q_SIGNALS:
     // The right button on the grid or the editor: the menu of marks.
     void MenuPedido(const QPoint& global);
     void Dibujada(int pagina);
+    // A stretch's value, type, direction or mark changed by the user.
+    void Modificada();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

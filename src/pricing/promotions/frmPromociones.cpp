@@ -31,6 +31,7 @@ frmPromociones::frmPromociones(QWidget* padre) : Ventana(padre, QStringLiteral("
                    }));
     resize(820, 440);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmPromociones::Form_Load()

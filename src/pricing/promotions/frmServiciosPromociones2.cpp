@@ -300,6 +300,12 @@ void frmServiciosPromociones2::Conectar()
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The promotion, the services it touches and its stretches' values; what
+    // is shown, and the value to apply before it is applied, are none.
+    VigilarCambios({this});
+    NoSonCambios({chkVerPromosServ, chkVerPromos, chkVerIV, chkVerAbiertos, chkVerTarifasPromos, cboTipoValor, cmbIVSentido,
+                  cmbTipoValorTramos, fpImporteGral, chkAplicarOpcion});
+    connect(grdTramos, &GrillaMatrizTramos::Modificada, this, &frmServiciosPromociones2::MarcarCambio);
     connect(cmdZoom, &QPushButton::clicked, this, &frmServiciosPromociones2::CambiarZoom);
     connect(SSIndexTab1, &QTabWidget::currentChanged, this, [this] {
         grdTramos->viewport()->update();

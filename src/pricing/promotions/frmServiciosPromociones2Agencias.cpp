@@ -64,6 +64,8 @@ frmServiciosPromociones2Agencias::frmServiciosPromociones2Agencias(QWidget* padr
             hide();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // A picker: the template holds the agencies chosen.
+    NoSonCambios({this});
 }
 
 bool frmServiciosPromociones2Agencias::Form_Load()

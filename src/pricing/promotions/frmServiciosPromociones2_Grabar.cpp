@@ -158,5 +158,6 @@ void frmServiciosPromociones2::GrabarPromocion()
                                         ? QStringLiteral("La Promoción fue grabada y Aplicada a los servicios")
                                         : QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"),
                                     vb::vbInformation);
+    CambiosGuardados();
     HacerSoloLectura();
 }

@@ -110,6 +110,8 @@ void frmServiciosPromociones2::BuscarServicios()
     CargarTramos(true);
     BuscandoServicios = false;
     lblCantidad->setText(QString::number(grdServiciosAfectados->MaxRows()) + QStringLiteral(" servicios"));
+    // The services found are the promotion's own.
+    MarcarCambio();
     MostrarDetalleServicio(1);
     mnuTramosSelCombinacion->setText(QStringLiteral("Marcar Combinación"));
     mnuTramosSelNuevos->setText(QStringLiteral("Marcar Nuevos Tramos"));

@@ -50,6 +50,10 @@ frmServiciosPromocionesAgencias::frmServiciosPromocionesAgencias(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosPromocionesAgencias::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPromocionesAgencias::cmdCancelar_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The agencies whose mark differs from the one loaded are the work.
+    Opciones.AlSalirConCambios = {QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
+                                  vb::vbExclamation | vb::vbYesNo, QString()};
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPromocionesAgencias, false); });
 
@@ -208,16 +212,14 @@ void frmServiciosPromocionesAgencias::cmdAceptar_Click()
     FuncionesVarias::MostrarMensaje(app.Campo(2).trimmed());
 }
 
-void frmServiciosPromocionesAgencias::cmdCancelar_Click()
+void frmServiciosPromocionesAgencias::cmdCancelar_Click() { close(); }
+
+bool frmServiciosPromocionesAgencias::HayCambiosSinGuardar() const
 {
-    bool cambios = false;
-    for (int f = 1; f <= grdPromocionesAgencias->MaxRows() && !cambios; ++f)
-        cambios = Cambiada(f);
-    if (cambios && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.") + QLatin1Char('\n') +
-                                          QStringLiteral("¿Desea continuar?"),
-                                      vb::vbExclamation | vb::vbYesNo, QString(), this) != vb::vbYes)
-        return;
-    close();
+    for (int f = 1; f <= grdPromocionesAgencias->MaxRows(); ++f)
+        if (Cambiada(f))
+            return true;
+    return false;
 }
 
 ZOLM_VENTANA(frmServiciosPromocionesAgencias)

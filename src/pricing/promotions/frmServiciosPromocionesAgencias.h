@@ -32,6 +32,7 @@ public:
     void CargarDatos();
     // Whether a row's tick differs from the one loaded.
     bool Cambiada(int fila) const;
+    bool HayCambiosSinGuardar() const override;
 
     vaSpread* grdPromocionesAgencias;
     QCheckBox* chkTodas;

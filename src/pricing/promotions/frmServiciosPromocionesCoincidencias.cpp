@@ -29,6 +29,7 @@ frmServiciosPromocionesCoincidencias::frmServiciosPromocionesCoincidencias(QWidg
     F::Poner(this, F::Columna({lblCoinciden, F::Control(grdPromociones).Estira(1), lblSolapar, F::Botones({}, {cmdVolver})}));
     resize(820, 360);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 void frmServiciosPromocionesCoincidencias::Verificar()

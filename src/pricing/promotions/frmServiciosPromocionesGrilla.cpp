@@ -156,6 +156,7 @@ frmServiciosPromocionesGrilla::frmServiciosPromocionesGrilla(QWidget* padre)
         grdPromociones->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));
         grdPromociones->setToolTip(TipEn(col, fila));
     });
+    NoSonCambios({this});
 }
 
 double frmServiciosPromocionesGrilla::AnchoDia(qint64 dias)

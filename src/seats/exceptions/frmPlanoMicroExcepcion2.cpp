@@ -134,9 +134,14 @@ frmPlanoMicroExcepcion2::frmPlanoMicroExcepcion2(QWidget* padre)
     connect(cmdAplicarTodo, &QPushButton::clicked, this, &frmPlanoMicroExcepcion2::cmdAplicarTodo_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPlanoMicroExcepcion2::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         m_exito = false;
         hide();
     });
+    // The classes given to the seats, or the one class of a single-class bus.
+    NoSonCambios({this});
+    VigilarCambios({CalCod});
     connect(grdCalidades, &vaSpread::MouseDown, this, [this](int boton, int, int x, int y) {
         int col = -1, fila = -1;
         if (boton == 1 && grdCalidades->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)))

@@ -73,6 +73,7 @@ public:
 
     bool ModoAplicar = false;
     bool CalidadesAplicadas = false;
+    bool HayCambiosSinGuardar() const override { return CalidadesAplicadas || Ventana::HayCambiosSinGuardar(); }
     qint32 ColorCalidadActual = 0;
 
     // The size class of each reference map (0 compact, 1 medium, 2 wide).

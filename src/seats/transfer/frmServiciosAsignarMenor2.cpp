@@ -27,9 +27,13 @@ frmServiciosAsignarMenor2::frmServiciosAsignarMenor2(QWidget* padre) : Ventana(p
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosAsignarMenor2::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         Exito = false;
         hide();
     });
+    // The passengers moved onto the new seat map are the work.
+    NoSonCambios({this});
     connect(Tablero, &TableroPasajeros::Soltado, this, &frmServiciosAsignarMenor2::Soltado);
 }
 
@@ -74,6 +78,8 @@ bool frmServiciosAsignarMenor2::Form_Load()
     t.lblCodigoServicio2->setText(NuevaDistribucion);
     t.optInfoNada->setChecked(true);
     ColocarAutomaticamente();
+    // The places it takes by itself are the start: only the user's moves are changes.
+    t.TomarCargados();
     return true;
 }
 
@@ -172,8 +178,11 @@ void frmServiciosAsignarMenor2::cmdAceptar_Click()
     }
     FuncionesVarias::MostrarMensaje(QStringLiteral("Los cambios fueron realizados con éxito"));
     Exito = true;
+    Tablero->TomarCargados();
     hide();
 }
+
+bool frmServiciosAsignarMenor2::HayCambiosSinGuardar() const { return Tablero->HayMovimientos(); }
 
 bool frmServiciosAsignarMenor2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
 

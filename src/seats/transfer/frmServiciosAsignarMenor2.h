@@ -65,6 +65,9 @@ public:
     // Every passenger that keeps its seat number onto the new map.
     void ColocarAutomaticamente();
 
+    // The passengers moved and not saved.
+    bool HayCambiosSinGuardar() const override;
+
 protected:
     bool Form_Load() override;
 

@@ -47,6 +47,8 @@ frmServiciosRevolear2::frmServiciosRevolear2(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosRevolear2::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Tablero, &TableroPasajeros::Soltado, this, &frmServiciosRevolear2::Soltado);
+    // The passengers moved between the services are the work.
+    NoSonCambios({this});
 }
 
 frmServiciosRevolear2::~frmServiciosRevolear2() { LiberarServicio2(); }
@@ -168,8 +170,10 @@ void frmServiciosRevolear2::cmdAceptar_Click()
         return;
     FuncionesVarias::MostrarMensaje(QStringLiteral("Los cambios fueron realizados con éxito"));
     LiberarServicio2();
-    close();
+    CerrarGuardado();
 }
+
+bool frmServiciosRevolear2::HayCambiosSinGuardar() const { return Tablero->HayMovimientos(); }
 
 bool frmServiciosRevolear2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
 

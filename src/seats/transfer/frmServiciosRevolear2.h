@@ -56,6 +56,9 @@ public:
     // The save's batch: the clear call, one row per passenger, the apply call.
     LoteLlamadas LoteTraspaso() const;
 
+    // The passengers moved and not saved.
+    bool HayCambiosSinGuardar() const override;
+
 protected:
     bool Form_Load() override;
     void hideEvent(QHideEvent* evento) override;

@@ -125,6 +125,7 @@ frmServiciosRevolearSel::frmServiciosRevolearSel(QWidget* padre)
         if (nuevaFila > 0)
             CargarCamino(nuevaFila);
     });
+    NoSonCambios({this});
 }
 
 frmServiciosRevolearSel::~frmServiciosRevolearSel() = default;

@@ -193,6 +193,7 @@ frmServiciosDatosMod::frmServiciosDatosMod(QWidget* padre)
     connect(txtIgual, &QPushButton::clicked, this, [this] { txtHasta->SetValue(txtDesde->Value()); });
     connect(cmdModificar, &QPushButton::clicked, this, &frmServiciosDatosMod::cmdModificar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosDatosMod::cmdCancelar_Click);
+    VigilarCambios({this});
     connect(cmdHistorial, &QPushButton::clicked, this, &frmServiciosDatosMod::cmdHistorial_Click);
 }
 
@@ -456,6 +457,8 @@ void frmServiciosDatosMod::cmdModificar_Click()
 
 void frmServiciosDatosMod::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     Exito = false;
     hide();
 }

@@ -146,6 +146,7 @@ frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     CrearControles();
     ConectarFiltros();
     qApp->installEventFilter(this);
+    NoSonCambios({this});
 }
 
 frmServiciosEnVenta::~frmServiciosEnVenta()
@@ -422,6 +423,9 @@ void frmServiciosEnVenta::FormKeyUp(int codigo, int shift)
         close();
         return;
     }
+    // In a text, date or number field its own editing keys come first (Ctrl+A selects its text).
+    if (TeclaDelCampo(codigo, shift))
+        return;
     if (EjecutarAtajoTeclado(codigo, shift))
         return;
     if (picFiltrosGeograficos->isHidden())

@@ -69,6 +69,7 @@ frmServiciosEstadoCambiar::frmServiciosEstadoCambiar(QWidget* padre)
 
     connect(B_Aceptar, &QPushButton::clicked, this, &frmServiciosEstadoCambiar::B_Aceptar_Click);
     connect(B_Cancelar, &QPushButton::clicked, this, &frmServiciosEstadoCambiar::B_Cancelar_Click);
+    NoSonCambios({this});
 }
 
 bool frmServiciosEstadoCambiar::Form_Load()

@@ -83,6 +83,11 @@ frmServiciosEstadosModificarMasivo::frmServiciosEstadosModificarMasivo(QWidget* 
     connect(cmdGuardar, &QPushButton::clicked, this, &frmServiciosEstadosModificarMasivo::cmdGuardar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosEstadosModificarMasivo::cmdCancelar_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &frmServiciosEstadosModificarMasivo::cmdVolver_Click);
+    // "Cancelar" takes the marks off and stays; "Volver" leaves, asking about marks not applied.
+    Opciones.Salida = cmdVolver;
+    Opciones.AlSalirConCambios = {QStringLiteral("Hay cambios sin aplicar.¿Desea volver de todos modos?"), vb::vbYesNo | vb::vbCritical,
+                                  QStringLiteral("Atención")};
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdServicios, false); });
     connect(grdServicios, &vaSpread::Click, this, [this](int col, int fila) {
@@ -337,16 +342,17 @@ void frmServiciosEstadosModificarMasivo::cmdCancelar_Click()
     }
 }
 
-void frmServiciosEstadosModificarMasivo::cmdVolver_Click()
+void frmServiciosEstadosModificarMasivo::cmdVolver_Click() { close(); }
+
+// Marks left behind tell the board nothing changed.
+void frmServiciosEstadosModificarMasivo::reject()
 {
-    if (m_pendientes) {
-        if (Plataforma::MsgBox(QStringLiteral("Hay cambios sin aplicar.¿Desea volver de todos modos?"), vb::vbYesNo | vb::vbCritical,
-                               QStringLiteral("Atención"), this)
-            != vb::vbYes)
-            return;
+    const bool habia = HayCambiosSinGuardar();
+    if (!PuedeSalir())
+        return;
+    if (habia)
         Exito = false;
-    }
-    hide();
+    Ventana::reject();
 }
 
 ZOLM_VENTANA(frmServiciosEstadosModificarMasivo)

@@ -52,6 +52,9 @@ public:
     void LimpiarMarcas();
     void HabilitarBotones(bool habilitar);
     bool HayCambiosPendientes() const { return m_pendientes; }
+    // Marks made and not applied.
+    bool HayCambiosSinGuardar() const override { return m_pendientes; }
+    void reject() override;
 
     void cmdGuardar_Click();
     void cmdCancelar_Click();

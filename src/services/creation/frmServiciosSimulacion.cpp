@@ -116,6 +116,7 @@ frmServiciosSimulacion::frmServiciosSimulacion(QWidget* padre)
             *codigo = 0;
         }
     });
+    NoSonCambios({this});
 }
 
 frmServiciosSimulacion::~frmServiciosSimulacion()

@@ -181,7 +181,11 @@ frmServiciosTopeReservas::frmServiciosTopeReservas(QWidget* padre)
         if (Aceptar())
             Descargar();
     });
-    connect(cmdCancelar, &QPushButton::clicked, this, &Ventana::Descargar);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (PuedeSalir())
+            Descargar();
+    });
+    VigilarCambios({this});
 }
 
 frmServiciosTopeReservas::~frmServiciosTopeReservas()

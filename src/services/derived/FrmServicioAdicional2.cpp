@@ -188,6 +188,7 @@ FrmServicioAdicional2::FrmServicioAdicional2(QWidget* padre) : Ventana(padre, QS
 
     connect(cmdCrear, &QPushButton::clicked, this, &FrmServicioAdicional2::cmdCrear_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmServicioAdicional2::cmdCancelar_Click);
+    VigilarCambios({this});
     connect(chkCopiarStock, &QCheckBox::clicked, this, &FrmServicioAdicional2::AplicarCopiarStock);
     connect(chkComentarios, &QCheckBox::clicked, this, &FrmServicioAdicional2::AplicarCopiarComentario);
     connect(grdStock, &vaSpread::ButtonClicked, this, [this](int, int fila, int) { ReglaStock(fila); });
@@ -740,6 +741,8 @@ void FrmServicioAdicional2::LimpiarTemporales()
 
 void FrmServicioAdicional2::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     Exito = false;
     hide();
 }

@@ -232,6 +232,7 @@ frmServicioDesdoble::frmServicioDesdoble(QWidget* padre) : Ventana(padre, QStrin
     connect(cmdConsultar, &QPushButton::clicked, this, &frmServicioDesdoble::cmdConsultar_Click);
     connect(cmdDesdoblar, &QPushButton::clicked, this, &frmServicioDesdoble::cmdDesdoblar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServicioDesdoble::cmdCancelar_Click);
+    VigilarCambios({this});
     connect(griParadas, &vaSpread::Click, this, [this] { FijarDireccion(true); });
     connect(griParadasN, &vaSpread::Click, this, [this] { FijarDireccion(false); });
     connect(griParadas, &vaSpread::MouseMove, this, [this] { FijarDireccion(true); });
@@ -796,6 +797,8 @@ void frmServicioDesdoble::Generar(const QString& verificar)
 
 void frmServicioDesdoble::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     LiberarBloqueo();
     Exito = false;
     hide();

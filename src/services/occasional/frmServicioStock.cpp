@@ -17,6 +17,7 @@ frmServicioStock::frmServicioStock(QWidget* padre) : Ventana(padre, QStringLiter
     capa->addWidget(cmdAceptar, 0, Qt::AlignRight);
     resize(480, 300);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServicioStock::Descargar);
+    NoSonCambios({this});
 }
 
 bool frmServicioStock::Design()

@@ -144,6 +144,9 @@ frmServiciosEventual::frmServiciosEventual(QWidget* padre) : Ventana(padre, QStr
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosEventual::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosEventual::cmdCancelar_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &frmServiciosEventual::cmdVolver_Click);
+    // The journey built and the last day of a range; the stops offered are picked from.
+    NoSonCambios({this});
+    VigilarCambios({fpFechaHasta});
     connect(cmdSeleccionarRecorrido, &QPushButton::clicked, this, &frmServiciosEventual::cmdSeleccionarRecorrido_Click);
     connect(cmdQuitarParada, &QPushButton::clicked, this, &frmServiciosEventual::QuitarParadas);
     connect(cmdRestarDia, &QPushButton::clicked, this, [this] { MoverDia(-1); });
@@ -216,6 +219,10 @@ bool frmServiciosEventual::Form_Load()
 
 void frmServiciosEventual::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     // A service made and the window closed by its box: the board still searches again.
     if (m_creado)
         FijarExitoTablero(true);
@@ -305,6 +312,7 @@ void frmServiciosEventual::cmdSeleccionarRecorrido_Click()
         v->Descargar();
     if (!RecorridoCreado.trimmed().isEmpty())
         AplicarHorario();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::AplicarHorario()
@@ -491,8 +499,9 @@ void frmServiciosEventual::GenerarUno(const QString& ruta, const QString& recorr
                   .Texto(app->Usuario).Texto(clase));
     if (!r.Aceptada()) {
         r.Informar(QStringLiteral("No se pudo generar el servicio eventual"));
+        // Too long since it began: the server takes none of it, so nothing is left to ask about.
         if (r.Codigo() == 6)
-            close();
+            CerrarGuardado();
         return;
     }
     const QString codigo = app->Campo(QStringLiteral("ParametroSalida")).trimmed();
@@ -570,10 +579,13 @@ void frmServiciosEventual::EstadoTerminado()
     cmdVolver->show();
     fraRecorrido->setEnabled(false);
     fraParadas->setEnabled(false);
+    CambiosGuardados();
 }
 
 void frmServiciosEventual::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Del")));
     FijarExitoTablero(false);
     m_creado = false;

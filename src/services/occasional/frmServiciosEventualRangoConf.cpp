@@ -80,6 +80,7 @@ frmServiciosEventualRangoConf::frmServiciosEventualRangoConf(QWidget* padre)
     resize(900, 520);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosEventualRangoConf::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosEventualRangoConf::cmdCancelar_Click);
+    NoSonCambios({this});
 }
 
 bool frmServiciosEventualRangoConf::Form_Load()

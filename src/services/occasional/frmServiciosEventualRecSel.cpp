@@ -37,6 +37,7 @@ frmServiciosEventualRecSel::frmServiciosEventualRecSel(QWidget* padre)
     connect(cmbRecorridos, &QComboBox::activated, this, &frmServiciosEventualRecSel::cmbRecorridos_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosEventualRecSel::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosEventualRecSel::Descargar);
+    NoSonCambios({this});
 }
 
 void frmServiciosEventualRecSel::BorrarRecorridos() { m_pares.clear(); }

@@ -34,6 +34,7 @@ frmServiciosEventualRutaSel::frmServiciosEventualRutaSel(QWidget* padre) : Venta
     connect(cmbRutas, &QComboBox::activated, this, &frmServiciosEventualRutaSel::cmbRutas_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosEventualRutaSel::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosEventualRutaSel::Descargar);
+    NoSonCambios({this});
 }
 
 void frmServiciosEventualRutaSel::BorrarRutas() { m_rutas.clear(); }

@@ -3,6 +3,7 @@
 
 #include "frmServiciosEventual.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -188,6 +189,7 @@ void frmServiciosEventual::AgregarParadas(bool arriba)
     // A journey chosen for the old stops no longer fits: the next accept matches again.
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::QuitarParadas()
@@ -228,6 +230,7 @@ void frmServiciosEventual::QuitarParadas()
     RecalcularTramos();
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::MoverDia(int dias)
@@ -249,6 +252,7 @@ void frmServiciosEventual::MoverDia(int dias)
     r->SetText(3, fila, fecha.addDays(dias).toString(I::kFecha));
     m_recalculando = false;
     RecalcularTramos();
+    MarcarCambio();
 }
 
 QDate frmServiciosEventual::FechaBase() const
@@ -312,6 +316,7 @@ void frmServiciosEventual::FechaHoraEditada(int k)
     RecalcularTramos();
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::RecalcularTramos()

@@ -136,6 +136,9 @@ frmServiciosRestriccion::frmServiciosRestriccion(QWidget* padre)
     connect(cmdCambiar, &QPushButton::clicked, this, &frmServiciosRestriccion::cmdCambiar_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosRestriccion::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosRestriccion::cmdCancelar_Click);
+    // The restrictions changed on the services and agencies are the work.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(optTarifas, &QRadioButton::toggled, this, [this](bool activo) {
         fraTarifas->setVisible(activo);
         fraAgencias->setVisible(!activo);
@@ -408,7 +411,6 @@ void frmServiciosRestriccion::cmdAceptar_Click()
 {
     if (!HayCambios()) {
         Exito = false;
-        m_saliendo = true;
         Descargar();
         return;
     }
@@ -438,37 +440,16 @@ void frmServiciosRestriccion::cmdAceptar_Click()
     frmServiciosRestriccionInterno::Error(r.Mensaje());
     if (r.Aceptada()) {
         Exito = true;
-        m_saliendo = true;
         hide();
     }
 }
 
 void frmServiciosRestriccion::cmdCancelar_Click()
 {
-    if (HayCambios()
-        && Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                             "realizados.  ¿Desea salir?"),
-                              vb::vbYesNo + vb::vbCritical, QStringLiteral(" Atención"), this)
-               != vb::vbYes)
+    if (!PuedeSalir())
         return;
     Exito = false;
-    m_saliendo = true;
     hide();
-}
-
-void frmServiciosRestriccion::closeEvent(QCloseEvent* evento)
-{
-    // Alt+F4 with changes asks as "Cancelar" does; a No keeps the window.
-    if (!m_saliendo && isVisible() && HayCambios()
-        && Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                             "realizados.  ¿Desea salir?"),
-                              vb::vbYesNo + vb::vbCritical, QStringLiteral(" Atención"), this)
-               != vb::vbYes) {
-        evento->ignore();
-        return;
-    }
-    m_saliendo = false;
-    Ventana::closeEvent(evento);
 }
 
 bool frmServiciosRestriccion::eventFilter(QObject* objeto, QEvent* evento)

@@ -54,11 +54,11 @@ public:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
     bool HayCambios() const;
+    bool HayCambiosSinGuardar() const override { return HayCambios(); }
     int Columna(vaSpread* grilla, const char* titulo) const;
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -68,5 +68,4 @@ private:
 
     std::unique_ptr<clsGrilla> m_busquedaServicios;
     std::unique_ptr<clsGrilla> m_busquedaAgencias;
-    bool m_saliendo = false;
 };

@@ -128,6 +128,7 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
     marca.setColor(QPalette::Window, QColor(0x80, 0, 0));
     panMarcaColumna->setPalette(marca);
     panMarcaColumna->hide();
+    NoSonCambios({this});
 }
 
 QString frmStock::ArchivoDisposicion() const

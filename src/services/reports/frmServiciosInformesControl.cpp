@@ -75,6 +75,7 @@ frmServiciosInformesControl::frmServiciosInformesControl(QWidget* padre)
     connect(B_Buscar, &QPushButton::clicked, this, &frmServiciosInformesControl::BuscarCambios);
     connect(cmdHistoricoServicios, &QPushButton::clicked, this, &frmServiciosInformesControl::MostrarHistoriaServicio);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmServiciosInformesControl::ImprimirReporte);
+    NoSonCambios({this});
 }
 
 frmServiciosInformesControl::~frmServiciosInformesControl() = default;

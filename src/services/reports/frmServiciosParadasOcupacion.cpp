@@ -80,6 +80,7 @@ frmServiciosParadasOcupacion::frmServiciosParadasOcupacion(QWidget* padre)
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(griParadas, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &Ventana::Descargar);
+    NoSonCambios({this});
 }
 
 bool frmServiciosParadasOcupacion::Form_Load()

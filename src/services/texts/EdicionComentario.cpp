@@ -10,11 +10,11 @@
 
 namespace EdicionComentario {
 
+QString TextoGuardar() { return QStringLiteral("¿Desea guardar los cambios realizados?"); }
+
 bool PreguntarGuardar(QWidget* ventana)
 {
-    return Plataforma::MsgBox(QStringLiteral("¿Desea guardar los cambios realizados?"), vb::vbYesNo | vb::vbQuestion,
-                              QString(), ventana)
-           == vb::vbYes;
+    return Plataforma::MsgBox(TextoGuardar(), vb::vbYesNo | vb::vbQuestion, QString(), ventana) == vb::vbYes;
 }
 
 QString SinSeparadorFinal(const QString& texto, const QString& separador)

@@ -13,6 +13,7 @@ class vaSpread;
 namespace EdicionComentario {
 
 // "¿Desea guardar los cambios realizados?" (Yes/No); true on Yes.
+QString TextoGuardar();
 bool PreguntarGuardar(QWidget* ventana);
 
 // The text without the final separator it ends in, when it is longer than

@@ -34,6 +34,13 @@ void EdicionPorFila::Conectar(vaSpread* lista)
             [this](int, int fila, int, int nuevaFila, bool* cancelar) { FilaDejada(fila, nuevaFila, cancelar); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { GrabarComentario(false); });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    // The list and its search choose the row; the window names its text's boxes.
+    NoSonCambios({this});
+}
+
+Ventana::PreguntaSalida EdicionPorFila::PreguntaAlSalir() const
+{
+    return {EdicionComentario::TextoGuardar(), vb::vbYesNo | vb::vbQuestion, QString(), true};
 }
 
 bool EdicionPorFila::Form_Load()
@@ -95,7 +102,7 @@ void EdicionPorFila::FilaDejada(int fila, int nuevaFila, bool* cancelar)
 
 void EdicionPorFila::closeEvent(QCloseEvent* e)
 {
-    if (!GrabarComentario(true)) {
+    if (!PuedeSalir()) {
         e->ignore();
         return;
     }

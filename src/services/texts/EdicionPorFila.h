@@ -29,6 +29,10 @@ public:
     // False when the save failed: the edit and its mark stay.
     bool GrabarComentario(bool preguntar);
     bool Modificado() const { return m_modificado; }
+    // Leaving with the row's text changed offers to save it.
+    bool HayCambiosSinGuardar() const override { return m_modificado; }
+    PreguntaSalida PreguntaAlSalir() const override;
+    bool GuardarAlSalir() override { return GrabarComentario(false); }
     // The row whose text is shown; saves write to it.
     int FilaActual() const { return m_filaActual; }
 

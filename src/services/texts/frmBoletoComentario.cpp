@@ -68,6 +68,7 @@ frmBoletoComentario::frmBoletoComentario(QWidget* padre) : Ventana(padre, QStrin
         else
             CargarComentarios();
     });
+    NoSonCambios({this});
 }
 
 frmBoletoComentario::~frmBoletoComentario() = default;

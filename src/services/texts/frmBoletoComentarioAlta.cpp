@@ -41,7 +41,11 @@ frmBoletoComentarioAlta::frmBoletoComentarioAlta(QWidget* padre)
         if (Aceptar())
             hide();
     });
-    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (PuedeSalir())
+            hide();
+    });
+    VigilarCambios({this});
 }
 
 bool frmBoletoComentarioAlta::Form_Load()

@@ -60,6 +60,7 @@ frmBoletosRutinasCondicionesLegales::frmBoletosRutinasCondicionesLegales(QWidget
         else
             ModificarCondicion();
     });
+    NoSonCambios({this});
 }
 
 frmBoletosRutinasCondicionesLegales::~frmBoletosRutinasCondicionesLegales() = default;

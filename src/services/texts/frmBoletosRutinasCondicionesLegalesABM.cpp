@@ -83,6 +83,8 @@ frmBoletosRutinasCondicionesLegalesABM::frmBoletosRutinasCondicionesLegalesABM(Q
     connect(cmdAceptar, &QPushButton::clicked, this, &frmBoletosRutinasCondicionesLegalesABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmBoletosRutinasCondicionesLegalesABM::Cancelar);
     connect(cmdSalir, &QPushButton::clicked, this, &frmBoletosRutinasCondicionesLegalesABM::Salir);
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({txtTexto});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this, [this] {
         QClipboard* portapapeles = QApplication::clipboard();
         portapapeles->clear();
@@ -96,7 +98,7 @@ bool frmBoletosRutinasCondicionesLegalesABM::Form_Load()
 {
     Design();
     CargarDatosIniciales();
-    m_modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -134,7 +136,7 @@ void frmBoletosRutinasCondicionesLegalesABM::CargarDatosIniciales()
 void frmBoletosRutinasCondicionesLegalesABM::TextoCambiado()
 {
     namespace I = frmBoletosRutinasCondicionesLegalesABMInterno;
-    m_modificado = true;
+    MarcarCambio();
     const int largo = int(txtTexto->Texto().size());
     const int maximo = lblMaxChar->text().toInt();
     lblCaracteres->setText(QString::number(largo));
@@ -202,16 +204,14 @@ bool frmBoletosRutinasCondicionesLegalesABM::Grabar()
     }
     m_cancelo = false;
     m_saliendo = true;
+    CambiosGuardados();
     close();
     return true;
 }
 
 void frmBoletosRutinasCondicionesLegalesABM::Cancelar()
 {
-    if (m_modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo)
+    if (!PuedeSalir())
         return;
     m_cancelo = true;
     m_saliendo = true;
@@ -228,10 +228,7 @@ void frmBoletosRutinasCondicionesLegalesABM::closeEvent(QCloseEvent* e)
 {
     // The close box asks before typed text is lost, and is a cancel: the
     // list has nothing new to read.
-    if (!m_saliendo && m_modificado && TipoOperacion != Consultar
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo) {
+    if (!PuedeSalir()) {
         e->ignore();
         return;
     }

@@ -26,7 +26,6 @@ public:
     QString Empresa;
     int TipoOperacion = Agregar;
     bool Cancelo() const { return m_cancelo; }
-    bool Modificado() const { return m_modificado; }
     int ContadorParpadeo() const { return m_parpadeo; }
 
     QLabel* lblEmpresa;
@@ -58,7 +57,6 @@ private:
     void Salir();
 
     bool m_cancelo = false;
-    bool m_modificado = false;
     bool m_saliendo = false;
     int m_parpadeo = 0;
 };

@@ -54,6 +54,7 @@ frmParadasBoletosComentarios::frmParadasBoletosComentarios(QWidget* padre)
     resize(1000, 600);
 
     Conectar(griParadas);
+    VigilarCambios({txtComentario});
     connect(griParadas, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0)
             ElegirColumna(col);

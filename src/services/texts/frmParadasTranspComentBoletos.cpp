@@ -122,7 +122,9 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     connect(cmbEmpresaTransportista, &CuadroCombo::LostFocus, this, [this] { ComboDejado(); });
     new I::AlPulsar(cmdCancelar, [this] { m_omitirValidacion = true; });
 
-    connect(griParadas, &vaSpread::Change, this, [this] { m_modificado = true; });
+    // The comments typed into the grid; the carrier chooses the stops.
+    VigilarCambios({griParadas});
+    NoSonCambios({cmbEmpresaTransportista});
     // The comment column's keys are its editor's, not the search's.
     m_buscador->Enlazar(griParadas, {.Teclas = clsGrilla::Enlace::Tecla::Sigue, .Activa = [this] {
                                          return griParadas->ActiveCol()
@@ -157,7 +159,7 @@ bool frmParadasTranspComentBoletos::Design()
     griParadas->SetMaxRows(0);
     txtEmpresa->setText(Empresa);
     m_cargado.clear();
-    m_modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -171,7 +173,7 @@ void frmParadasTranspComentBoletos::CargarGrilla()
         Aplicacion()->CargarSQL(griParadas, lista, false, false);
     }
     m_cargado = CuadroCombo::CodigoDe(cmbEmpresaTransportista->currentText()).trimmed();
-    m_modificado = false;
+    CambiosGuardados();
 }
 
 void frmParadasTranspComentBoletos::FormatearGrilla()
@@ -225,7 +227,7 @@ void frmParadasTranspComentBoletos::MostrarTransportista(const QString& texto)
 bool frmParadasTranspComentBoletos::PreguntarYGrabar()
 {
     namespace I = frmParadasTranspComentBoletosInterno;
-    if (griParadas->MaxRows() < 1 || !m_modificado || !I::Preguntar(this, QStringLiteral("Atención")))
+    if (griParadas->MaxRows() < 1 || !HayCambiosSinGuardar() || !I::Preguntar(this, QStringLiteral("Atención")))
         return true;
     if (GrabarComentarios())
         return true;
@@ -304,17 +306,18 @@ bool frmParadasTranspComentBoletos::GrabarComentarios()
     const bool grabado = Aplicacion()->EjecutarSQL(lote) >= 0;
     griParadas->SetReDraw(true);
     if (grabado)
-        m_modificado = false;
+        CambiosGuardados();
     return grabado;
 }
 
 void frmParadasTranspComentBoletos::Aceptar()
 {
     namespace I = frmParadasTranspComentBoletosInterno;
-    if (griParadas->MaxRows() > 0 && m_modificado && I::Preguntar(this, QStringLiteral("Atencion"))
+    if (griParadas->MaxRows() > 0 && HayCambiosSinGuardar() && I::Preguntar(this, QStringLiteral("Atencion"))
         && !GrabarComentarios())
         return;
-    close();
+    // Saved, or the user chose not to save them: nothing more to ask.
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmParadasTranspComentBoletos)

@@ -41,7 +41,6 @@ public:
     // The whole grid in one batch; false when the server refused it (the
     // edits and their mark stay).
     bool GrabarComentarios();
-    bool Modificado() const { return m_modificado; }
     // The carrier whose stops the grid holds.
     QString TransportistaCargado() const { return m_cargado; }
 
@@ -57,7 +56,6 @@ private:
     void MostrarTransportista(const QString& texto);
 
     std::unique_ptr<clsGrilla> m_buscador;
-    bool m_modificado = false;
     bool m_omitirValidacion = false;
     bool m_cambiando = false;
     bool m_porTexto = false;

@@ -71,6 +71,7 @@ frmServiciosComBoletos::frmServiciosComBoletos(QWidget* padre)
     resize(1180, 600);
 
     Conectar(griServicios);
+    VigilarCambios({txtComentario, fpServicioLeyendaOrigen, fpServicioLeyendaDestino});
     connect(griServicios, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_buscador->SetColumnaBusqueda(col);

@@ -92,6 +92,10 @@ frmServiciosComentariosBoletos::frmServiciosComentariosBoletos(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosComentariosBoletos::GrabarAnuncios);
     connect(cmdCancelarSimple, &QPushButton::clicked, this, &frmServiciosComentariosBoletos::SalirSinGrabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosComentariosBoletos::SalirSinGrabar);
+    // The texts that differ from the announcement proposed are the work.
+    Opciones.AlSalirConCambios = {QStringLiteral("Esta seguro de salir sin guardar los cambios?"),
+                                  vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, frmServiciosComentariosBoletosInterno::kTitulo};
+    VigilarCambios({txtComentario, txtComentario2});
 }
 
 void frmServiciosComentariosBoletos::SetearSeAnunciaA(const QString& empresa, const QString&, const QString& servicio1,
@@ -212,16 +216,7 @@ void frmServiciosComentariosBoletos::GrabarAnuncios()
         hide();
 }
 
-void frmServiciosComentariosBoletos::SalirSinGrabar()
-{
-    if ((m_cambiado[0] || m_cambiado[1])
-        && Plataforma::MsgBox(QStringLiteral("Esta seguro de salir sin guardar los cambios?"),
-                              vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
-                              frmServiciosComentariosBoletosInterno::kTitulo, this)
-               != vb::vbYes)
-        return;
-    hide();
-}
+void frmServiciosComentariosBoletos::SalirSinGrabar() { close(); }
 
 ZOLM_VENTANA(frmServiciosComentariosBoletos)
 

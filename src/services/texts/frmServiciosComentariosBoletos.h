@@ -66,6 +66,7 @@ private:
     // True when something was proposed.
     bool CargarAnuncio();
     void MarcarCambios();
+    bool HayCambiosSinGuardar() const override { return m_cambiado[0] || m_cambiado[1]; }
     void GrabarAnuncios();
     void SalirSinGrabar();
     // False when the server did not take it.

@@ -120,6 +120,8 @@ frmServiciosInhabilitarP::frmServiciosInhabilitarP(QWidget* padre) : Inhabilitac
     connect(cmdBuscar, &QPushButton::clicked, this, &frmServiciosInhabilitarP::BuscarHistorico);
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosInhabilitarP::GrabarTramos);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The sections added or taken off and not applied are the work; the rest says when and for whom they close.
+    NoSonCambios({this});
     connect(grdNuevaCargar, &vaSpread::ButtonClicked, this,
             [this](int col, int fila, int) { ColorearNuevaCargar(col, fila); });
 }
@@ -296,6 +298,7 @@ void frmServiciosInhabilitarP::AgregarTramo()
     AgregarFila(origen, destino, grdRecorrido->GetText(I::kOrden, o).toInt(), grdRecorrido->GetText(I::kCodParada, o).trimmed(),
                 grdRecorrido->GetText(I::kCodParada, d).trimmed());
     FuncionesVarias::GrillaOrdenar(grdInhabilitados, kOrdenOrigen, true);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarP::AgregarCombinaciones()
@@ -319,6 +322,7 @@ void frmServiciosInhabilitarP::AgregarCombinaciones()
     }
     grdRecorrido->SetFilaSeleccionada(elegida, false);
     FuncionesVarias::GrillaOrdenar(grdInhabilitados, kOrdenOrigen, true);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarP::QuitarFila(int fila)
@@ -344,6 +348,7 @@ void frmServiciosInhabilitarP::QuitarTramo()
     const int fila = grdInhabilitados->ActiveRow();
     if (fila >= 1 && fila <= grdInhabilitados->MaxRows())
         QuitarFila(fila);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarP::QuitarCombinaciones()
@@ -363,6 +368,7 @@ void frmServiciosInhabilitarP::QuitarCombinaciones()
     for (int f = grdInhabilitados->MaxRows(); f >= 1; --f)
         if (grdInhabilitados->GetText(kOrigen, f) == parada || grdInhabilitados->GetText(kDestino, f) == parada)
             QuitarFila(f);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarP::BuscarHistorico()
@@ -418,6 +424,7 @@ void frmServiciosInhabilitarP::GrabarTramos()
                 .Texto(usuario);
     if (!InformarGrabacion(EnviarGrabacion(lote)))
         return;
+    CambiosGuardados();
     VaciarGrillas();
     CargarPantalla();
 }

@@ -63,6 +63,7 @@ frmServiciosLineas::frmServiciosLineas(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdConsultar, &QPushButton::clicked, this, &frmServiciosLineas::Consultar);
     connect(cmdModificar, &QPushButton::clicked, this, &frmServiciosLineas::Modificar);
     connect(cmdAnular, &QPushButton::clicked, this, &frmServiciosLineas::Anular);
+    NoSonCambios({this});
 }
 
 frmServiciosLineas::~frmServiciosLineas() = default;

@@ -33,6 +33,7 @@ frmServiciosLineasABM::frmServiciosLineasABM(QWidget* padre) : Ventana(padre, QS
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosLineasABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Salir(false); });
     connect(cmdVolver, &QPushButton::clicked, this, [this] { Salir(false); });
+    VigilarCambios({this});
 }
 
 frmServiciosLineasABM::~frmServiciosLineasABM() = default;
@@ -101,6 +102,10 @@ bool frmServiciosLineasABM::Grabar()
 
 void frmServiciosLineasABM::Salir(bool exito)
 {
+    if (exito)
+        CambiosGuardados();
+    else if (!PuedeSalir())
+        return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", exito);
     close();

@@ -73,6 +73,7 @@ frmServiciosPlataformaNotificacion::frmServiciosPlataformaNotificacion(QWidget* 
 
     connect(cmdTraficoAcepta, &QPushButton::clicked, this, &frmServiciosPlataformaNotificacion::Grabar);
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({this});
 }
 
 frmServiciosPlataformaNotificacion::~frmServiciosPlataformaNotificacion() = default;
@@ -163,6 +164,7 @@ bool frmServiciosPlataformaNotificacion::Grabar()
                                            .Texto(Aplicacion()->Usuario);
     if (app.EjecutarSQL(grabar) < 0)
         return false;
+    CambiosGuardados();
     close();
     return true;
 }

@@ -38,14 +38,6 @@ QList<int> FilasParaAplicar(const vaSpread* grilla)
     return filas;
 }
 
-bool ConfirmarSalida()
-{
-    return Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                             "realizados.  ¿Desea salir?"),
-                              vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención"))
-           == vb::vbYes;
-}
-
 QDateTime Salida(const QString& fecha, const QString& hora)
 {
     return QDateTime::fromString(fecha.trimmed() + QLatin1Char(' ') + hora.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm"));

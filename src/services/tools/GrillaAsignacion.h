@@ -2,7 +2,7 @@
 // The multi-row apply grids of the service tools (bulk attributes, departure
 // orders, agreed hours): whole rows selected with click, Shift+click and
 // Ctrl+click, a type-ahead search that hides the rows that do not match,
-// a change flag per row, and the question before leaving with changes.
+// and a change flag per row.
 
 #include <QDateTime>
 #include <QString>
@@ -22,8 +22,6 @@ void PrepararSeleccion(vaSpread* grilla);
 bool HayCambios(const vaSpread* grilla, int colCambio);
 // The rows "Aplicar" writes into: selected and not hidden by the search.
 QList<int> FilasParaAplicar(const vaSpread* grilla);
-// "Atención: Si no presionó el botón 'Aceptar' ..." answered Yes.
-bool ConfirmarSalida();
 // A departure from the grid's day-first date and time cells.
 QDateTime Salida(const QString& fecha, const QString& hora);
 // Runs the batch of one call per service (servicios names them, in the

@@ -97,6 +97,7 @@ frmHojaDeRutaMirn::frmHojaDeRutaMirn(QWidget* padre)
         });
     for (QPushButton* cancelar : {B_Cancelar, cmdCancelar})
         connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmHojaDeRutaMirn::Form_Load()

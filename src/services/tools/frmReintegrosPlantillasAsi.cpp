@@ -157,6 +157,9 @@ frmReintegrosPlantillasAsi::frmReintegrosPlantillasAsi(QWidget* padre)
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmReintegrosPlantillasAsi::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmReintegrosPlantillasAsi::Cancelar);
+    // The rows the value was applied to are the work; the value and the selection make them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(grdPrincipal, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MostrarAyudaCabecera(x, y); });
 }
 
@@ -333,12 +336,14 @@ void frmReintegrosPlantillasAsi::Aceptar()
                                         rechazados->join(QChar(13)));
     if (tablero)
         tablero->Fijar("Exito", true);
-    close();
+    CerrarGuardado();
 }
+
+bool frmReintegrosPlantillasAsi::HayCambiosSinGuardar() const { return GrillaAsignacion::HayCambios(grdPrincipal, m_colCambio); }
 
 void frmReintegrosPlantillasAsi::Cancelar()
 {
-    if (GrillaAsignacion::HayCambios(grdPrincipal, m_colCambio) && !GrillaAsignacion::ConfirmarSalida())
+    if (!PuedeSalir())
         return;
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", false);

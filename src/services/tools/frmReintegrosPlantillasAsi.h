@@ -67,6 +67,8 @@ public:
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
 
+    bool HayCambiosSinGuardar() const override;
+
 protected:
     bool Form_Load() override;
 

@@ -87,6 +87,8 @@ frmServiciosCalidadesValidar::frmServiciosCalidadesValidar(QWidget* padre)
 
     connect(cmdModificar, &QPushButton::clicked, this, [this] { Responder(true); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Responder(false); });
+    // A question: it holds no work.
+    NoSonCambios({this});
 }
 
 bool frmServiciosCalidadesValidar::Form_Load()

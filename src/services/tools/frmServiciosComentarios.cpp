@@ -66,6 +66,7 @@ frmServiciosComentarios::frmServiciosComentarios(QWidget* padre) : Ventana(padre
     connect(cmdModificar, &QPushButton::clicked, this, &frmServiciosComentarios::ModificarComentario);
     connect(cmdCabecera, &QPushButton::clicked, this, &frmServiciosComentarios::AbrirCabecera);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmServiciosComentarios::Form_Load()

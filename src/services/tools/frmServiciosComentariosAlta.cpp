@@ -47,6 +47,7 @@ frmServiciosComentariosAlta::frmServiciosComentariosAlta(QWidget* padre)
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosComentariosAlta::Aceptar);
     connect(cmdVolver, &QPushButton::clicked, this, &frmServiciosComentariosAlta::Cancelar);
+    VigilarCambios({this});
 }
 
 bool frmServiciosComentariosAlta::Form_Load()
@@ -121,6 +122,8 @@ void frmServiciosComentariosAlta::Aceptar()
 
 void frmServiciosComentariosAlta::Cancelar()
 {
+    if (!PuedeSalir())
+        return;
     Exito = false;
     hide();
 }

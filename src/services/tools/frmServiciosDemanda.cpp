@@ -219,6 +219,7 @@ frmServiciosDemanda::frmServiciosDemanda(QWidget* padre)
     connect(mnuDatos_VerHojaRuta, &QAction::triggered, this, &frmServiciosDemanda::VerHojaDeRuta);
     connect(mnuDatos_Imprimir, &QAction::triggered, this, &frmServiciosDemanda::ImprimirCuadro);
     connect(mnuDatos_VerTodo, &QAction::triggered, this, &frmServiciosDemanda::AjustarVista);
+    NoSonCambios({this});
 }
 
 bool frmServiciosDemanda::Form_Load()

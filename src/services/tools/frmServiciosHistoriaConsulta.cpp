@@ -57,6 +57,7 @@ frmServiciosHistoriaConsulta::frmServiciosHistoriaConsulta(QWidget* padre)
 
     connect(cmdHistorial, &QPushButton::clicked, this, &frmServiciosHistoriaConsulta::MostrarHistorialFueraLinea);
     connect(cmdVolver, &QPushButton::clicked, this, &Ventana::Descargar);
+    NoSonCambios({this});
 }
 
 bool frmServiciosHistoriaConsulta::Form_Load()

@@ -63,11 +63,12 @@ frmServiciosHojaRutaCabecera::frmServiciosHojaRutaCabecera(QWidget* padre)
     });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         // A refused save keeps the text typed, to try again.
-        if (GrabarComentarioCabecera() || !m_modificado)
+        if (GrabarComentarioCabecera() || !HayCambiosSinGuardar())
             close();
     });
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({txtComentario});
 }
 
 QString frmServiciosHojaRutaCabecera::SalidaParaServidor(const QString& fecha)
@@ -127,12 +128,12 @@ void frmServiciosHojaRutaCabecera::ComentarioCambiado()
         txtComentario->moveCursor(QTextCursor::End);
     }
     if (!m_cargando)
-        m_modificado = true;
+        MarcarCambio();
 }
 
 bool frmServiciosHojaRutaCabecera::GrabarComentarioCabecera()
 {
-    if (!m_modificado)
+    if (!HayCambiosSinGuardar())
         return false;
     ClsAplicacion& app = *Aplicacion();
     const Llamada alta = Llamada::ConRetorno(QStringLiteral("Servicios_HojaRuta_Cabecera_Alta"))
@@ -148,6 +149,7 @@ bool frmServiciosHojaRutaCabecera::GrabarComentarioCabecera()
         return false;
     }
     FuncionesVarias::MostrarMensaje(QStringLiteral("El mensaje ha sido creado"));
+    CambiosGuardados();
     cmdAceptar->setEnabled(false);
     return true;
 }

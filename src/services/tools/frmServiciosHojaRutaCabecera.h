@@ -60,5 +60,4 @@ private:
     void ComentarioCambiado();
 
     bool m_cargando = false;
-    bool m_modificado = false;
 };

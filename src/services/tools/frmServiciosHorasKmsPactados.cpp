@@ -72,6 +72,9 @@ frmServiciosHorasKmsPactados::frmServiciosHorasKmsPactados(QWidget* padre)
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::AplicarASeleccion);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::Cancelar);
+    // The hours and kilometres applied to the services; the values typed and the selection make them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
 }
@@ -81,7 +84,7 @@ frmServiciosHorasKmsPactados::~frmServiciosHorasKmsPactados() = default;
 bool frmServiciosHorasKmsPactados::Form_Load()
 {
     FuncionesVarias::CentrarFormulario(this);
-    m_hayCambios = false;
+    CambiosGuardados();
     CargarGrilla();
     m_busqueda->SetColumnaBusqueda(1);
     m_busqueda->SetearColumnaBusqueda();
@@ -163,7 +166,7 @@ void frmServiciosHorasKmsPactados::SeleccionarServicio()
 
 void frmServiciosHorasKmsPactados::AplicarASeleccion()
 {
-    m_hayCambios = true;
+    MarcarCambio();
     vaSpread* g = grdPrincipal;
     if (g->SelModeSelCount() == 0) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar algún servicio para poder Aplicar"), 48);
@@ -181,7 +184,7 @@ void frmServiciosHorasKmsPactados::AplicarASeleccion()
 
 void frmServiciosHorasKmsPactados::Aceptar()
 {
-    if (m_hayCambios) {
+    if (HayCambiosSinGuardar()) {
         GrabarCambios();
         return;
     }
@@ -216,12 +219,13 @@ void frmServiciosHorasKmsPactados::GrabarCambios()
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", true);
     QApplication::restoreOverrideCursor();
+    CambiosGuardados();
     close();
 }
 
 void frmServiciosHorasKmsPactados::Cancelar()
 {
-    if (m_hayCambios && !GrillaAsignacion::ConfirmarSalida())
+    if (!PuedeSalir())
         return;
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", false);

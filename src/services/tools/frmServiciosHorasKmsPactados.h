@@ -59,6 +59,5 @@ private:
     void Cancelar();
     int Columna(const QString& titulo) const;
 
-    bool m_hayCambios = false;
     std::unique_ptr<clsGrilla> m_busqueda;
 };

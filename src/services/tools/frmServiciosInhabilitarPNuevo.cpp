@@ -125,6 +125,8 @@ frmServiciosInhabilitarPNuevo::frmServiciosInhabilitarPNuevo(QWidget* padre)
     });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmServiciosInhabilitarPNuevo::MostrarHistorial);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The sections marked and not applied are the work; the rest says when and for whom they close.
+    NoSonCambios({this});
     connect(grdParadas, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MostrarAyudaCelda(x, y); });
     connect(grdParadas->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int seccion, int, int) { IgualarAnchos(seccion + 1); });
@@ -378,26 +380,34 @@ void frmServiciosInhabilitarPNuevo::MarcarSeleccion(bool marcar)
     }
     g->SetSelection(0, 0, -1, -1);
     g->SetReDraw(true);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarPNuevo::MarcarTodo(bool marcar)
 {
     for (int fila = 1; fila <= m_paradas.size(); ++fila)
         MarcarCeldas(fila, 1, int(m_paradas.size()), marcar);
+    MarcarCambio();
 }
 
 void frmServiciosInhabilitarPNuevo::MarcarColumna(int col, bool marcar)
 {
     for (int fila = 1; fila < col; ++fila)
         MarcarCeldas(fila, col, col, marcar);
+    MarcarCambio();
 }
 
-void frmServiciosInhabilitarPNuevo::MarcarFila(int fila, bool marcar) { MarcarCeldas(fila, fila, int(m_paradas.size()), marcar); }
+void frmServiciosInhabilitarPNuevo::MarcarFila(int fila, bool marcar)
+{
+    MarcarCeldas(fila, fila, int(m_paradas.size()), marcar);
+    MarcarCambio();
+}
 
 void frmServiciosInhabilitarPNuevo::MarcarTramosIntermedios(int fila, int fila2, bool marcar)
 {
     for (int i = fila; i <= fila2; ++i)
         MarcarCeldas(i, fila, fila2, marcar);
+    MarcarCambio();
 }
 
 bool frmServiciosInhabilitarPNuevo::Cerrada(int col, int fila) const
@@ -472,6 +482,7 @@ void frmServiciosInhabilitarPNuevo::GrabarInhabilitaciones()
     prbGrabar->hide();
     if (!InformarGrabacion(respuesta))
         return;
+    CambiosGuardados();
     close();
 }
 

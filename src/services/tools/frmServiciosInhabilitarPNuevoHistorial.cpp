@@ -30,6 +30,7 @@ frmServiciosInhabilitarPNuevoHistorial::frmServiciosInhabilitarPNuevoHistorial(Q
            FuncionesVarias::TwipsAPixeles(6500, this, Qt::Vertical));
 
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    NoSonCambios({this});
 }
 
 bool frmServiciosInhabilitarPNuevoHistorial::Form_Load()

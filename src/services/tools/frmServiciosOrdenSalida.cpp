@@ -50,6 +50,9 @@ frmServiciosOrdenSalida::frmServiciosOrdenSalida(QWidget* padre)
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::AplicarOrdenSalida);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::GrabarOrdenesSalida);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::Cancelar);
+    // The departure orders applied to the services; the value typed and the selection make them.
+    Opciones.AlSalirConCambios = SinAceptar();
+    NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
 }
@@ -59,7 +62,7 @@ frmServiciosOrdenSalida::~frmServiciosOrdenSalida() = default;
 bool frmServiciosOrdenSalida::Form_Load()
 {
     FuncionesVarias::CentrarFormulario(this);
-    m_cambios = false;
+    CambiosGuardados();
     NEEDED1::ConfigurarTexto(fpOrdenSalida, false);
     CargarServiciosOrden();
     return true;
@@ -100,7 +103,7 @@ void frmServiciosOrdenSalida::CargarServiciosOrden()
 
 void frmServiciosOrdenSalida::AplicarOrdenSalida()
 {
-    m_cambios = true;
+    MarcarCambio();
     const QList<int> filas = GrillaAsignacion::FilasParaAplicar(grdPrincipal);
     if (grdPrincipal->SelModeSelCount() == 0 || filas.isEmpty()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar algún servicio para poder Aplicar"));
@@ -115,7 +118,7 @@ void frmServiciosOrdenSalida::AplicarOrdenSalida()
 void frmServiciosOrdenSalida::GrabarOrdenesSalida()
 {
     Ventana* tablero = Llamador();
-    if (!m_cambios) {
+    if (!HayCambiosSinGuardar()) {
         if (tablero)
             tablero->Fijar("Exito", false);
         close();
@@ -146,12 +149,13 @@ void frmServiciosOrdenSalida::GrabarOrdenesSalida()
                                         + rechazados->join(QChar(13)));
     if (tablero)
         tablero->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 
 void frmServiciosOrdenSalida::Cancelar()
 {
-    if (m_cambios && !GrillaAsignacion::ConfirmarSalida())
+    if (!PuedeSalir())
         return;
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", false);

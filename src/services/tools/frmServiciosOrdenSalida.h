@@ -47,6 +47,5 @@ private:
     void Cancelar();
     int Columna(const QString& titulo) const;
 
-    bool m_cambios = false;
     std::unique_ptr<clsGrilla> m_busqueda;
 };

@@ -53,6 +53,7 @@ frmServiciosOrdenSalidaAutomatico::frmServiciosOrdenSalidaAutomatico(QWidget* pa
     connect(optNroOrdenSalidaAsigAutomatico, &QRadioButton::toggled, this, &frmServiciosOrdenSalidaAutomatico::ElegirTipo);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosOrdenSalidaAutomatico::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosOrdenSalidaAutomatico::Cancelar);
+    VigilarCambios({this});
 }
 
 bool frmServiciosOrdenSalidaAutomatico::Form_Load()
@@ -138,6 +139,8 @@ void frmServiciosOrdenSalidaAutomatico::Aceptar()
 
 void frmServiciosOrdenSalidaAutomatico::Cancelar()
 {
+    if (!PuedeSalir())
+        return;
     Exito = false;
     hide();
 }

@@ -197,10 +197,13 @@ frmServiciosVaciosL::frmServiciosVaciosL(QWidget* padre)
             GrabarServicioVacio();
     });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (!PuedeSalir())
+            return;
         if (Ventana* tablero = Llamador())
             tablero->Fijar("Exito", false);
         close();
     });
+    VigilarCambios({this});
 }
 
 bool frmServiciosVaciosL::Form_Load()
@@ -544,6 +547,7 @@ void frmServiciosVaciosL::GrabarServicioVacio()
                                     0);
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", true);
+    CambiosGuardados();
     close();
 }
 

@@ -158,6 +158,8 @@ frmReintegrosCierreVuelta::frmReintegrosCierreVuelta(QWidget* padre)
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(txtHoraDesde, &QLineEdit::textChanged, this, &frmReintegrosCierreVuelta::HoraCambiada);
     connect(fpFechaCierre, &QLineEdit::textChanged, this, &frmReintegrosCierreVuelta::CierreCambiado);
+    // The arrival typed and not closed with is lost by leaving.
+    VigilarCambios({fraCierreVuelta});
 }
 
 bool frmReintegrosCierreVuelta::Form_Load()
@@ -444,7 +446,7 @@ void frmReintegrosCierreVuelta::CerrarVuelta()
         return;
     }
     if (Campos.fpTotalAjuste->Monto().EsCero() ? GrabarCierreVuelta() : GrabarAjuste())
-        close();
+        CerrarGuardado();
 }
 
 bool frmReintegrosCierreVuelta::GrabarCierreVuelta()

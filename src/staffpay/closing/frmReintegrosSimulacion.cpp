@@ -69,6 +69,8 @@ frmReintegrosSimulacion::frmReintegrosSimulacion(QWidget* padre)
         TotalizarSimulacion();
     });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // A what-if: nothing typed here is ever saved.
+    NoSonCambios({this});
 }
 
 bool frmReintegrosSimulacion::Form_Load()

@@ -116,14 +116,6 @@ void Ocupado(QWidget* ventana, QWidget* botones, QProgressBar* prg, bool ocupado
     }
 }
 
-bool DescartarCambios(QWidget* ventana, bool modificado)
-{
-    return !modificado
-           || Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                                 vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), ventana)
-                  != vb::vbNo;
-}
-
 bool Falla(const QString& texto, QWidget* foco)
 {
     FuncionesVarias::MostrarMensaje(texto);

@@ -38,8 +38,6 @@ void IrAlFinal(vaSpread* grilla);
 // The buttons give way to the progress bar (0 to total) and a wait cursor,
 // or come back.
 void Ocupado(QWidget* ventana, QWidget* botones, QProgressBar* prg, bool ocupado, int total);
-// True when there is nothing to lose or the user agrees to lose it.
-bool DescartarCambios(QWidget* ventana, bool modificado);
 // A refused input: the message, then the focus on the control if it shows.
 // Always false.
 bool Falla(const QString& texto, QWidget* foco);

@@ -148,6 +148,8 @@ InformePersonal::InformePersonal(QWidget* padre, const QString& titulo, bool hor
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetValue(fpFechaDesde->Value()); });
     connect(cmdImprimir, &QPushButton::clicked, this, &InformePersonal::Imprimir);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // A report: every choice here only shapes what it prints.
+    NoSonCambios({this});
 }
 
 InformePersonal::~InformePersonal() = default;

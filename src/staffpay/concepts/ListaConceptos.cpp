@@ -83,6 +83,8 @@ ListaConceptos::ListaConceptos(QWidget* padre, const QString& titulo, Textos tex
     connect(cmdImprimir, &QPushButton::clicked, this, &ListaConceptos::Imprimir);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grd, false); });
+    // The company and the annulled pick the rows shown.
+    NoSonCambios({cboEmpresa, chkTodasEmpresas, chkMuestraAnulados});
 }
 
 ListaConceptos::~ListaConceptos() = default;

@@ -114,6 +114,11 @@ frmConceptosAsignacionRapida::frmConceptosAsignacionRapida(QWidget* padre) : Ven
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConceptosAsignacionRapida::GrabarAsignacion);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmConceptosAsignacionRapida::Salir);
+    Opciones.AlSalirConCambios = {QStringLiteral("Se perderán los cambios que no haya guardado.\n\n"
+                                                 "¿Está seguro de que desea salir de la Asignación Rápida de Conceptos?"),
+                                  vb::vbExclamation | vb::vbYesNo, QStringLiteral("Advertencia")};
+    // The driver and the days choose the services; ticking them and listing concepts is the work.
+    NoSonCambios({this});
 }
 
 frmConceptosAsignacionRapida::~frmConceptosAsignacionRapida() = default;
@@ -441,7 +446,7 @@ bool frmConceptosAsignacionRapida::GrabarAsignacion()
     const bool condServ = m_msg->chkCondServ->isChecked(), conservar = m_msg->chkConceptos->isChecked();
     m_msg->hide();
     if (resultado != 6) {
-        close();
+        CerrarGuardado();
         return true;
     }
     ConservarConductorServicios = condServ;
@@ -471,19 +476,10 @@ void frmConceptosAsignacionRapida::VerConceptos(int fila)
     Plataforma::MostrarModal(&consulta);
 }
 
-void frmConceptosAsignacionRapida::Salir()
-{
-    // Only ticked services or listed concepts are work that leaving would lose.
-    if (conceptos->grd->MaxRows() == 0 && !HayServiciosMarcados()) {
-        close();
-        return;
-    }
-    if (Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n\n"
-                                          "¿Está seguro de que desea salir de la Asignación Rápida de Conceptos?"),
-                           vb::vbExclamation | vb::vbYesNo, QStringLiteral("Advertencia"), this)
-        == vb::vbYes)
-        close();
-}
+void frmConceptosAsignacionRapida::Salir() { close(); }
+
+// Only ticked services or listed concepts are work that leaving would lose.
+bool frmConceptosAsignacionRapida::HayCambiosSinGuardar() const { return conceptos->grd->MaxRows() > 0 || HayServiciosMarcados(); }
 
 ZOLM_VENTANA(frmConceptosAsignacionRapida)
 

@@ -50,6 +50,7 @@ public:
     // False when a check refused the search.
     bool BuscarServicios();
     bool HayServiciosMarcados() const;
+    bool HayCambiosSinGuardar() const override;
     // True when the assignment was saved.
     bool GrabarAsignacion();
     void VerConceptos(int fila);

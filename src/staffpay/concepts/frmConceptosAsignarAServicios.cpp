@@ -98,6 +98,8 @@ frmConceptosAsignarAServicios::frmConceptosAsignarAServicios(QWidget* padre)
     resize(1100, 460);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConceptosAsignarAServicios::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmConceptosAsignarAServicios::Cancelar);
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    NoSonCambios({this});
 }
 
 vaSpread* frmConceptosAsignarAServicios::NuevaLista(Rol rol)
@@ -125,7 +127,7 @@ bool frmConceptosAsignarAServicios::Form_Load()
 {
     Design();
     CargarDatosIniciales();
-    m_modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -255,7 +257,7 @@ void frmConceptosAsignarAServicios::CeldaCambiada(vaSpread* grd, int col, int fi
     if (m_cargando || (col != kColValorKms && col != kColValorHs) || fila < 1)
         return;
     EdicionConceptos::MarcarCambiada(grd, kColFlag, fila);
-    m_modificado = true;
+    MarcarCambio();
 }
 
 void frmConceptosAsignarAServicios::AgregarFilas(vaSpread* grd, const vaSpread* origen, bool soloMarcadas, int colId,
@@ -315,7 +317,7 @@ void frmConceptosAsignarAServicios::AgregarTiposConceptos(Rol rol)
     if (!selector)
         return;
     if (P::Acepto()) {
-        m_modificado = true;
+        MarcarCambio();
         AgregarFilas(grd, selector->grd, true, P::m_lColID, P::m_lColDescripcion, P::m_lColPorKilometros, 0,
                      P::m_lColPorHoras, 0, QString());
         selector->Descargar();
@@ -336,7 +338,7 @@ void frmConceptosAsignarAServicios::AgregarPlantilla(Rol rol)
     if (!selector)
         return;
     if (P::Acepto()) {
-        m_modificado = true;
+        MarcarCambio();
         const vaSpread* items = selector->grd;
         for (int f = 1; f <= items->MaxRows(); ++f) {
             const QString id = items->GetText(P::m_lColID, f).trimmed();
@@ -386,7 +388,7 @@ void frmConceptosAsignarAServicios::EliminarConcepto(Rol rol)
 
 void frmConceptosAsignarAServicios::QuitarFila(vaSpread* grd, int fila)
 {
-    m_modificado = true;
+    MarcarCambio();
     EdicionConceptos::QuitarFila(grd, kColFlag, fila);
 }
 
@@ -442,14 +444,14 @@ bool frmConceptosAsignarAServicios::Grabar()
         }
     }
     Ocupado(false, 0);
-    m_modificado = false;
+    CambiosGuardados();
     Descargar();
     return true;
 }
 
 void frmConceptosAsignarAServicios::Cancelar()
 {
-    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+    if (PuedeSalir())
         Descargar();
 }
 

@@ -60,7 +60,6 @@ public:
     // The save; false when a row could not be written (the window stays open).
     bool Grabar();
     void Cancelar();
-    bool Modificado() const { return m_modificado; }
 
 protected:
     bool Form_Load() override;
@@ -80,6 +79,5 @@ private:
     void CeldaCambiada(vaSpread* grd, int col, int fila);
     void Ocupado(bool ocupado, int total);
 
-    bool m_modificado = false;
     bool m_cargando = false;
 };

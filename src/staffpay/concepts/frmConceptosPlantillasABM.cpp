@@ -78,13 +78,13 @@ frmConceptosPlantillasABM::frmConceptosPlantillasABM(QWidget* padre) : Ventana(p
                         {.Titulo = windowTitle(), .AlEscribir = ComboBusqueda::Validar::Opcional,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
     EdicionConceptos::Mayusculas(cboEmpresa);
-    connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { m_modificado = true; });
+    connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { MarcarCambio(); });
     connect(cboEmpresa, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && !m_cargando)
             EmpresaElegida();
     });
     for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtObservaciones)})
-        connect(campo, &QLineEdit::textChanged, this, [this] { m_modificado = true; });
+        connect(campo, &QLineEdit::textChanged, this, [this] { MarcarCambio(); });
     connect(grd, &vaSpread::Change, this, &frmConceptosPlantillasABM::CeldaCambiada);
     connect(cmdAgregar, &QPushButton::clicked, this, &frmConceptosPlantillasABM::AgregarTipos);
     connect(cmdEliminar, &QPushButton::clicked, this, &frmConceptosPlantillasABM::EliminarSeleccionados);
@@ -95,13 +95,15 @@ frmConceptosPlantillasABM::frmConceptosPlantillasABM(QWidget* padre) : Ventana(p
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Conceptos_Plantillas_Audit_Consultar")).Entero(Id), QStringLiteral("Plantillas de Conceptos"));
     });
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({this});
 }
 
 bool frmConceptosPlantillasABM::Form_Load()
 {
     CargarDesign();
     CargarDatosIniciales();
-    m_modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -235,14 +237,14 @@ void frmConceptosPlantillasABM::AgregarTipos()
                 AgregarFila(id, g->GetText(P::m_lColEmpresa, f), g->GetText(P::m_lColDescripcion, f),
                             g->GetText(P::m_lColVigenciaDesde, f), g->GetText(P::m_lColVigenciaHasta, f), g->GetText(P::m_lColHoy, f),
                             porKms, QString(), porHs, QString(), QStringLiteral("I"));
-                m_modificado = true;
+                MarcarCambio();
             } else if (grd->RowHidden(existe)) {
                 // Removed in this editing: it comes back with fresh values, to be written again.
                 grd->SetRowHidden(existe, false);
                 SeleccionConceptos::CeldaValor(grd, kColValorKms, existe, porKms, QString());
                 SeleccionConceptos::CeldaValor(grd, kColValorHs, existe, porHs, QString());
                 grd->SetText(kColFlag, existe, QStringLiteral("U"));
-                m_modificado = true;
+                MarcarCambio();
             }
         }
         selector->Descargar();
@@ -266,7 +268,7 @@ void frmConceptosPlantillasABM::EliminarSeleccionados()
 
 void frmConceptosPlantillasABM::EliminarFila(int fila)
 {
-    m_modificado = true;
+    MarcarCambio();
     EdicionConceptos::QuitarFila(grd, kColFlag, fila);
 }
 
@@ -275,7 +277,7 @@ void frmConceptosPlantillasABM::CeldaCambiada(int col, int fila)
     if ((col != kColValorKms && col != kColValorHs) || fila < 1)
         return;
     EdicionConceptos::MarcarCambiada(grd, kColFlag, fila);
-    m_modificado = true;
+    MarcarCambio();
 }
 
 void frmConceptosPlantillasABM::EmpresaElegida()
@@ -373,13 +375,14 @@ bool frmConceptosPlantillasABM::Grabar()
         prg->setValue(std::min(f + 1, prg->maximum()));
     }
     Ocupado(false);
+    CambiosGuardados();
     close();
     return true;
 }
 
 void frmConceptosPlantillasABM::Cancelar()
 {
-    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+    if (PuedeSalir())
         close();
 }
 

@@ -50,7 +50,6 @@ public:
     bool ValidarDatos();
     // The save; true when everything reached the server (the window closes).
     bool Grabar();
-    bool Modificado() const { return m_modificado; }
 
 protected:
     bool Form_Load() override;
@@ -67,7 +66,6 @@ private:
     void Cancelar();
     void Ocupado(bool ocupado);
 
-    bool m_modificado = false;
     bool m_cargando = false;
     QString m_empresaRecordada;
 };

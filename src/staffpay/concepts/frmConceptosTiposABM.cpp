@@ -72,10 +72,10 @@ frmConceptosTiposABM::frmConceptosTiposABM(QWidget* padre) : Ventana(padre, QStr
                         {.Titulo = windowTitle(), .AlEscribir = ComboBusqueda::Validar::Opcional,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
     EdicionConceptos::Mayusculas(cboEmpresa);
-    connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { m_modificado = true; });
+    connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { MarcarCambio(); });
     for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtVigenciaDesde),
                              static_cast<QLineEdit*>(txtVigenciaHasta)})
-        connect(campo, &QLineEdit::textChanged, this, [this] { m_modificado = true; });
+        connect(campo, &QLineEdit::textChanged, this, [this] { MarcarCambio(); });
     connect(chkVigencia, &QCheckBox::clicked, this, &frmConceptosTiposABM::VigenciaCambiada);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConceptosTiposABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmConceptosTiposABM::Cancelar);
@@ -84,6 +84,8 @@ frmConceptosTiposABM::frmConceptosTiposABM(QWidget* padre) : Ventana(padre, QStr
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(Llamada(QStringLiteral("Conceptos_Tipos_Audit_Consultar")).Entero(Id),
                                                           QStringLiteral("Tipos de Conceptos"));
     });
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    VigilarCambios({this});
 }
 
 bool frmConceptosTiposABM::Form_Load()
@@ -92,7 +94,7 @@ bool frmConceptosTiposABM::Form_Load()
     CargarDatosIniciales();
     for (fpDateTime* campo : {txtVigenciaDesde, txtVigenciaHasta})
         campo->SetRango(QDate(1900, 1, 1), QDate(2079, 6, 6));
-    m_modificado = false;
+    CambiosGuardados();
     return true;
 }
 
@@ -215,6 +217,7 @@ bool frmConceptosTiposABM::Grabar()
         // A failed statement was shown by the application object: the input stays for another try.
         if (app.RetornoEjecucion() == Db::SQL_ERROR || !app.UltimoErrorDriver().isEmpty())
             return false;
+        CambiosGuardados();
         close();
         return true;
     }
@@ -229,7 +232,7 @@ bool frmConceptosTiposABM::Grabar()
 
 void frmConceptosTiposABM::Cancelar()
 {
-    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+    if (PuedeSalir())
         close();
 }
 

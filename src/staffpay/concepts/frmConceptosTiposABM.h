@@ -46,7 +46,6 @@ public:
     bool ValidarDatos();
     // The save; true when the server took it (the window then closes).
     bool Grabar();
-    bool Modificado() const { return m_modificado; }
 
 protected:
     bool Form_Load() override;
@@ -56,6 +55,5 @@ private:
     void VigenciaCambiada();
     void Cancelar();
 
-    bool m_modificado = false;
     QString m_tagDesde, m_tagHasta;
 };

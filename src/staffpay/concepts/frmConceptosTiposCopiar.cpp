@@ -117,6 +117,8 @@ frmConceptosTiposCopiar::frmConceptosTiposCopiar(QWidget* padre)
     connect(cmdEliminar, &QPushButton::clicked, this, &frmConceptosTiposCopiar::Eliminar);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConceptosTiposCopiar::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    Opciones.AlSalirConCambios = DeseaContinuar();
+    NoSonCambios({this});
 }
 
 bool frmConceptosTiposCopiar::Form_Load()
@@ -145,7 +147,7 @@ void frmConceptosTiposCopiar::CargarDesign()
 void frmConceptosTiposCopiar::Empezar()
 {
     m_destinoAceptado.clear();
-    m_modificado = false;
+    CambiosGuardados();
     cmdCopiar->setEnabled(false);
     cmdEliminar->setEnabled(false);
 }
@@ -208,7 +210,7 @@ void frmConceptosTiposCopiar::DestinoElegido()
     if (!m_destinoAceptado.isEmpty()) {
         if (texto == m_destinoAceptado)
             return;
-        if (m_modificado
+        if (HayCambiosSinGuardar()
             && Plataforma::MsgBox(QStringLiteral("Si cambia de empresa se perderan los cambios que haya hecho.\n¿Desea continuar?"),
                                   vb::vbQuestion | vb::vbYesNo, QStringLiteral("Atención"), this)
                    == vb::vbNo) {
@@ -219,7 +221,7 @@ void frmConceptosTiposCopiar::DestinoElegido()
     if (ValidarEmpresas()) {
         m_destinoAceptado = texto;
         CargarGrilla(grdDestino, texto);
-        m_modificado = false;
+        CambiosGuardados();
     } else {
         volver();
         ValidarEmpresas();
@@ -268,7 +270,7 @@ void frmConceptosTiposCopiar::Copiar()
                 grdDestino->SetMaxRows(nueva);
                 for (int c = 1; c <= I::kColumnas; ++c)
                     grdDestino->SetText(c, nueva, grdOrigen->GetText(c, f));
-                m_modificado = true;
+                MarcarCambio();
                 PintarFila(nueva, true);
             }
         }
@@ -304,7 +306,7 @@ void frmConceptosTiposCopiar::Eliminar()
 void frmConceptosTiposCopiar::Grabar()
 {
     namespace I = frmConceptosTiposCopiarInterno;
-    if (!m_modificado) {
+    if (!HayCambiosSinGuardar()) {
         Plataforma::MsgBox(QStringLiteral("No hay datos para guardar."), vb::vbExclamation, QStringLiteral("Atención!"), this);
         return;
     }
@@ -337,6 +339,7 @@ void frmConceptosTiposCopiar::Grabar()
             PintarFila(f, false);
         }
     }
+    CambiosGuardados();
     if (Plataforma::MsgBox(QStringLiteral("Se guardaron los cambios exitosamente.\n¿Desea realizar una nueva copia de conceptos?"),
                            vb::vbInformation | vb::vbYesNo, QStringLiteral("Atención"), this)
         == vb::vbYes) {

@@ -28,7 +28,6 @@ public:
     void Grabar();
     // Whether a destination row was copied here (blue) and is still to be saved.
     bool EsCopiada(int fila) const;
-    bool Modificado() const { return m_modificado; }
 
 protected:
     bool Form_Load() override;
@@ -42,5 +41,4 @@ private:
     void Empezar();
 
     QString m_destinoAceptado;
-    bool m_modificado = false;
 };

@@ -87,6 +87,11 @@ frmEmpresasHorasKilometrosPactados::frmEmpresasHorasKilometrosPactados(QWidget* 
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdKmPactados, false); });
     connect(cmdCopiarAlPortapapeles2, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdHorasPactadas, false); });
+    // A value edited and not saved is a change; the company and stops pick the rows.
+    Opciones.AlSalirConCambios = {QStringLiteral("Desea perder las modificaciones y salir?"), vb::vbYesNo | vb::vbQuestion,
+                                  QStringLiteral("Atencion")};
+    VigilarCambios({grdHorasPactadas, grdKmPactados});
+    NoSonCambios({cmbEmpresas, cmbParadaOrigen, cmbParadaDestino});
 }
 
 int frmEmpresasHorasKilometrosPactados::Columna(const vaSpread* grilla, const char* titulo)
@@ -274,18 +279,10 @@ void frmEmpresasHorasKilometrosPactados::Aceptar()
         return;
     // After a refused save (shown already) the window stays with its marks.
     if (Grabar())
-        close();
+        CerrarGuardado();
 }
 
-void frmEmpresasHorasKilometrosPactados::Cancelar()
-{
-    if (HayMarcadas()
-        && Plataforma::MsgBox(QStringLiteral("Desea perder las modificaciones y salir?"), vb::vbYesNo | vb::vbQuestion,
-                              QStringLiteral("Atencion"), this)
-               == vb::vbNo)
-        return;
-    close();
-}
+void frmEmpresasHorasKilometrosPactados::Cancelar() { close(); }
 
 void frmEmpresasHorasKilometrosPactados::Nuevo()
 {

@@ -30,6 +30,7 @@ public:
     void Cancelar();
     void Nuevo();
     bool HayMarcadas() const;
+    bool HayCambiosSinGuardar() const override { return HayMarcadas(); }
     // A grid's column by its header.
     static int Columna(const vaSpread* grilla, const char* titulo);
 

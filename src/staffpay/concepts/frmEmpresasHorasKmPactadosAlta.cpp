@@ -61,7 +61,9 @@ frmEmpresasHorasKmPactadosAlta::frmEmpresasHorasKmPactadosAlta(QWidget* padre)
     unir(cmbParadaOrigen, cmdParadaOrigen, QStringLiteral("Parada Origen"));
     unir(cmbParadaDestino, cmdParadaDestino, QStringLiteral("Parada Destino"));
     connect(cmdAceptar, &QPushButton::clicked, this, &frmEmpresasHorasKmPactadosAlta::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The entry typed and not added is lost by leaving.
+    VigilarCambios({cmbParadaOrigen, cmbParadaDestino, fpHorasPactadas, fpKmsPactados, txtComentario});
 }
 
 void frmEmpresasHorasKmPactadosAlta::SetEmpresa(const QString& empresa)
@@ -140,7 +142,7 @@ void frmEmpresasHorasKmPactadosAlta::Aceptar()
         KmInsertados = true;
         fpKmsPactados->SetValor(0);
     }
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmEmpresasHorasKmPactadosAlta)

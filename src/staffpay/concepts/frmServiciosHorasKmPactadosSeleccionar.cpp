@@ -75,6 +75,10 @@ frmServiciosHorasKmPactadosSeleccionar::frmServiciosHorasKmPactadosSeleccionar(Q
         connect(b, &QPushButton::clicked, this, &frmServiciosHorasKmPactadosSeleccionar::Aceptar);
     for (QPushButton* b : {cmdCancelar, cmdCancelarSimple})
         connect(b, &QPushButton::clicked, this, &frmServiciosHorasKmPactadosSeleccionar::Cancelar);
+    // The agreed values picked other than the service's; nothing picked, nothing asked.
+    Opciones.AlSalirConCambios = {QStringLiteral("Desea salir sin guardar las modificaciones?"),
+                                  vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Atencion")};
+    VigilarCambios({grdHorasPactadas, grKmPactados, grHorasPactadas2, grKmPactados2});
 }
 
 frmServiciosHorasKmPactadosSeleccionar::Servicio frmServiciosHorasKmPactadosSeleccionar::Armar(const char* sufijo, vaSpread* horas,
@@ -249,7 +253,7 @@ void frmServiciosHorasKmPactadosSeleccionar::Aceptar()
                                vb::vbYesNo | vb::vbQuestion, QStringLiteral("Atencion"), this)
                 == vb::vbYes
             && Grabar())
-            close();
+            CerrarGuardado();
         return;
     }
     if (Plataforma::MsgBox(QStringLiteral("No hay modificaciones para guardar. Desea salir?"), vb::vbYesNo | vb::vbQuestion,
@@ -258,14 +262,7 @@ void frmServiciosHorasKmPactadosSeleccionar::Aceptar()
         close();
 }
 
-void frmServiciosHorasKmPactadosSeleccionar::Cancelar()
-{
-    // Nothing picked, nothing to lose: it closes as its close box does.
-    if (!HayCambios() || Plataforma::MsgBox(QStringLiteral("Desea salir sin guardar las modificaciones?"),
-                                            vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Atencion"), this)
-                             == vb::vbYes)
-        close();
-}
+void frmServiciosHorasKmPactadosSeleccionar::Cancelar() { close(); }
 
 ZOLM_VENTANA(frmServiciosHorasKmPactadosSeleccionar)
 

@@ -40,6 +40,7 @@ public:
     // Loads the design answer into the labels and grids; true when a grid has a row.
     bool Cargar2();
     bool HayCambios() const;
+    bool HayCambiosSinGuardar() const override { return HayCambios(); }
     void Aceptar();
     void Cancelar();
     // Sends the changed services' values; false when the server refused them.

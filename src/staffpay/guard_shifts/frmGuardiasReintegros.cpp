@@ -39,6 +39,8 @@ frmGuardiasReintegros::frmGuardiasReintegros(QWidget* padre) : DatosGuardia(padr
 
     connect(cmdAplicar, &QPushButton::clicked, this, &frmGuardiasReintegros::AsignarReintegro);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The driver picked only chooses whose voucher is granted next.
+    NoSonCambios({grdEmpleados});
 }
 
 bool frmGuardiasReintegros::Form_Load()

@@ -74,6 +74,8 @@ frmGuardiasReintegrosABM::frmGuardiasReintegrosABM(QWidget* padre)
     connect(Campos.fpOtrosImp, &QLineEdit::textEdited, this, &frmGuardiasReintegrosABM::RecalcularTotales);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmGuardiasReintegrosABM::GrabarReintegro);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The voucher typed and not granted is lost by leaving.
+    VigilarCambios({Campos.fraCalculos});
 }
 
 bool frmGuardiasReintegrosABM::Form_Load()
@@ -206,6 +208,7 @@ void frmGuardiasReintegrosABM::GrabarReintegro()
         return;
     FuncionesVarias::MostrarMensaje(QStringLiteral("Se grabó el reintegro con éxito"), 0);
     Acepta = true;
+    CambiosGuardados();
     hide();
 }
 

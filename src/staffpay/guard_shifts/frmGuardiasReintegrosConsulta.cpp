@@ -140,6 +140,8 @@ frmGuardiasReintegrosConsulta::frmGuardiasReintegrosConsulta(QWidget* padre)
 
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolverVentas, &QPushButton::clicked, this, &QWidget::close);
+    // A voucher looked at: nothing here is saved.
+    NoSonCambios({this});
 }
 
 bool frmGuardiasReintegrosConsulta::Form_Load()

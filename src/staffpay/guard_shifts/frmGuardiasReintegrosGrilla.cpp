@@ -155,6 +155,9 @@ frmGuardiasReintegrosGrilla::frmGuardiasReintegrosGrilla(QWidget* padre)
         ActualizarSeleccion();
     });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // A search: its dates, numbers and marks pick the vouchers shown.
+    NoSonCambios({fraFechaServicio, fraNumeroReintegro, fraFechaReintegros, picBusquedaxLegajo, chkMostrarAnulados, chkMostrarPagados,
+                  cmbAgencia, chkVencidos, fpHorasVencido});
 }
 
 bool frmGuardiasReintegrosGrilla::Form_Load()

@@ -54,6 +54,8 @@ frmPersonalMovimientos::frmPersonalMovimientos(QWidget* padre)
         if (nuevaFila > 0)
             BotonesParaFila(nuevaFila);
     });
+    // The annulled shown or not is a view.
+    NoSonCambios({chkVerAnulados});
 }
 
 bool frmPersonalMovimientos::Form_Load()

@@ -40,6 +40,7 @@ frmPersonalMovimientosABMD::frmPersonalMovimientosABMD(QWidget* padre)
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPersonalMovimientosABMD::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({txtCodigo, txtDescripcion, chkSuma});
 }
 
 bool frmPersonalMovimientosABMD::Form_Load()
@@ -90,7 +91,7 @@ void frmPersonalMovimientosABMD::Aceptar()
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmPersonalMovimientosABMD)

@@ -170,6 +170,8 @@ frmReintegroParametros::frmReintegroParametros(QWidget* padre) : Ventana(padre, 
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdHistorial, &QPushButton::clicked, this, &frmReintegroParametros::VerHistorial);
+    // Every value here is a parameter of the new version.
+    VigilarCambios({this});
 }
 
 bool frmReintegroParametros::Form_Load()
@@ -275,7 +277,7 @@ void frmReintegroParametros::Aceptar()
         == vb::vbNo)
         return;
     if (GrabarParametros())
-        close();
+        CerrarGuardado();
 }
 
 bool frmReintegroParametros::GrabarParametros()
@@ -307,7 +309,9 @@ void frmReintegroParametros::VerHistorial()
     frmReintegroParametrosHis historial(this);
     historial.Empresa = Empresa;
     Plataforma::MostrarModal(&historial);
-    if (historial.Selecciono.trimmed() != QLatin1String("0") && !historial.Selecciono.trimmed().isEmpty()) {
+    // A stored version shown in place of the values typed throws them away: asked as leaving is.
+    if (historial.Selecciono.trimmed() != QLatin1String("0") && !historial.Selecciono.trimmed().isEmpty() && PuedeSalir()) {
+        CambiosGuardados();
         Item = historial.Selecciono.trimmed();
         TipoOperacion = 2;
         CargarVersion();

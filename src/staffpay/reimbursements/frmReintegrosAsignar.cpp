@@ -77,9 +77,11 @@ frmReintegrosAsignar::frmReintegrosAsignar(QWidget* padre) : Ventana(padre, QStr
     // A save not confirmed or refused keeps the window with the user's work.
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (ValidarReintegros() && GrabarReintegros())
-            close();
+            CerrarGuardado();
     });
     connect(cmdVolver, &QPushButton::clicked, this, [this] { Terminar(false); });
+    // The crews' vouchers as edited: their services, items and mode.
+    VigilarCambios({this});
 }
 
 frmReintegrosAsignar::~frmReintegrosAsignar() = default;
@@ -201,10 +203,7 @@ void frmReintegrosAsignar::CrearPanel(int i)
         connect(f, &QLineEdit::textEdited, this, [this, i] { RecalcularTotales(i); });
     connect(p.fpValorCompensacion, &QLineEdit::textChanged, this, [this, i] { CompensacionCambiada(i); });
     connect(p.cmdPendientesRendicion, &QPushButton::clicked, this, [this, i] { PendientesRendicion(i); });
-    connect(p.grdServicios, &vaSpread::Click, this, [this, i](int col, int fila) {
-        if (TipoOperacion != 2)
-            ClickSeccion(i, col, fila);
-    });
+    connect(p.grdServicios, &vaSpread::Click, this, [this, i](int col, int fila) { ClickSeccion(i, col, fila); });
     connect(p.grdServicios, &vaSpread::KeyPress, this, [this, i](int* tecla) {
         const vaSpread* g = Paneles[i].grdServicios;
         if ((*tecla == 13 || *tecla == 32) && g->ActiveRow() > 0)
@@ -486,6 +485,8 @@ bool frmReintegrosAsignar::ModoPlantillas() const
 
 void frmReintegrosAsignar::Terminar(bool grabado)
 {
+    if (!grabado && !PuedeSalir())
+        return;
     if (HayValesAnteriores) {
         Exito = grabado;
         hide();

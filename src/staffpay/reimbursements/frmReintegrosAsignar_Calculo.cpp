@@ -47,7 +47,8 @@ int frmReintegrosAsignar::ContarSeleccionados(int i) const
 
 void frmReintegrosAsignar::ClickSeccion(int i, int col, int fila)
 {
-    if (fila <= 0 || fila > Paneles[i].grdServicios->MaxRows() || col <= 0)
+    // A voucher looked at is not edited, by the mouse or by the keys.
+    if (TipoOperacion == 2 || fila <= 0 || fila > Paneles[i].grdServicios->MaxRows() || col <= 0)
         return;
     if (col == Col.Sel)
         AlternarSeleccion(i, fila);
@@ -55,6 +56,9 @@ void frmReintegrosAsignar::ClickSeccion(int i, int col, int fila)
         AlternarIR(i, fila);
     else if (col == Col.FR)
         AlternarFR(i, fila);
+    else
+        return;
+    MarcarCambio();
 }
 
 void frmReintegrosAsignar::AlternarSeleccion(int i, int fila)

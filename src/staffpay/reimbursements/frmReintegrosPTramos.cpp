@@ -46,6 +46,8 @@ frmReintegrosPTramos::frmReintegrosPTramos(QWidget* padre) : Ventana(padre, QStr
         Cancelar = true;
         hide();
     });
+    // A choice of staff for the caller: the row picked is its answer, not work to keep.
+    NoSonCambios({grdPersonal});
 }
 
 bool frmReintegrosPTramos::Form_Load()

@@ -49,6 +49,8 @@ frmReintegrosPlantillas::frmReintegrosPlantillas(QWidget* padre) : Ventana(padre
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPlantillas, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // The annulled shown or not is a view.
+    NoSonCambios({chkVerAnulados});
 }
 
 bool frmReintegrosPlantillas::Form_Load()

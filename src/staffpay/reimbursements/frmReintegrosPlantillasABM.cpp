@@ -80,6 +80,7 @@ frmReintegrosPlantillasABM::frmReintegrosPlantillasABM(QWidget* padre) : Ventana
     connect(cmdAceptar, &QPushButton::clicked, this, &frmReintegrosPlantillasABM::AceptarPlantilla);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmReintegrosPlantillasABM::Salir);
     connect(cmdVolver, &QPushButton::clicked, this, &frmReintegrosPlantillasABM::Salir);
+    VigilarCambios({fraTextos, fraCalculos});
 }
 
 bool frmReintegrosPlantillasABM::Form_Load()
@@ -180,7 +181,7 @@ void frmReintegrosPlantillasABM::AceptarPlantilla()
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);
-    close();
+    CerrarGuardado();
 }
 
 void frmReintegrosPlantillasABM::Salir()

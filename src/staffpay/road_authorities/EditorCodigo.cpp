@@ -20,6 +20,8 @@ EditorCodigo::EditorCodigo(QWidget* padre, const QString& titulo, const Textos& 
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     connect(cmdAceptar, &QPushButton::clicked, this, &EditorCodigo::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // Every field of an entry, the catalogue's own with them, is its work.
+    VigilarCambios({this});
 }
 
 bool EditorCodigo::Form_Load()
@@ -64,7 +66,7 @@ void EditorCodigo::Aceptar()
     const bool alta = TipoOperacion == 0;
     const int r = Grabar(alta);
     if (r == 0) {
-        close();
+        CerrarGuardado();
         return;
     }
     if (r == 1)

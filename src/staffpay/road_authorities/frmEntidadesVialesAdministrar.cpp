@@ -71,6 +71,8 @@ frmEntidadesVialesAdministrar::frmEntidadesVialesAdministrar(QWidget* padre)
         if (boton == 2 && grInternos->MaxRows() > 0 && PermisoAsignar)
             mnuPopup->popup(grInternos->mapToGlobal(QPoint(x, y)));
     });
+    // A search: the company, the body, the date and the mark pick the rows shown.
+    NoSonCambios({cmbEmpresa, cmbOrganismos, fpFechaHasta, chkTodos});
 }
 
 frmEntidadesVialesAdministrar::~frmEntidadesVialesAdministrar() = default;

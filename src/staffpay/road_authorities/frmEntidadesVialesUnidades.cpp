@@ -72,6 +72,10 @@ frmEntidadesVialesUnidades::frmEntidadesVialesUnidades(QWidget* padre)
         if (col == m_col.Organismo && fila > 0)
             OrganismoRepetido(fila);
     });
+    // The cards edited or added and not accepted are lost by leaving; the unit
+    // looked for and the many-units mode only pick what is edited.
+    VigilarCambios({grdTarjetas});
+    NoSonCambios({fpInterno, chkMultiple});
 }
 
 bool frmEntidadesVialesUnidades::Form_Load()
@@ -314,6 +318,7 @@ void frmEntidadesVialesUnidades::AgregarItem()
     TipoFilaNueva(fila);
     g->SetReDraw(true);
     Enfocar(m_col.Organismo > 0 ? m_col.Organismo : 1, fila);
+    MarcarCambio();
 }
 
 void frmEntidadesVialesUnidades::QuitarItem()
@@ -470,9 +475,10 @@ void frmEntidadesVialesUnidades::Aceptar()
     if (chkMultiple->isChecked()) {
         VaciarGrilla();
         lblInterno->clear();
+        CambiosGuardados();
         return;
     }
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmEntidadesVialesUnidades)

@@ -43,6 +43,8 @@ frmRendicionDeReintegrosComprobantesTiposOrganismos::frmRendicionDeReintegrosCom
     connect(grdOrganismos, &vaSpread::Click, this, &frmRendicionDeReintegrosComprobantesTiposOrganismos::ClickGrilla);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmRendicionDeReintegrosComprobantesTiposOrganismos::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    // The bodies ticked or unticked and not accepted are lost by leaving.
+    VigilarCambios({grdOrganismos});
 }
 
 bool frmRendicionDeReintegrosComprobantesTiposOrganismos::Form_Load()
@@ -89,6 +91,7 @@ void frmRendicionDeReintegrosComprobantesTiposOrganismos::ClickGrilla(int col, i
         fondo = GrillaVales::Texto(grdOrganismos, m_colRelacionado, fila).trimmed() != QLatin1String("0") ? I::kQuitada : I::kDescartada;
     }
     grdOrganismos->Celdas(1, fila, grdOrganismos->MaxCols(), fila).SetBackColor(fondo);
+    MarcarCambio();
 }
 
 void frmRendicionDeReintegrosComprobantesTiposOrganismos::Aceptar()
@@ -104,7 +107,7 @@ void frmRendicionDeReintegrosComprobantesTiposOrganismos::Aceptar()
                         .Texto(app.Usuario);
     lote << Llamada::ConRetorno(QStringLiteral("Personal_Rendicion_Comprobantes_Tipos_Organismos_Alta")).Texto(app.Usuario).Texto(ComprobanteId);
     switch (app.EjecutarSQL(lote)) {
-    case 0: close(); return;
+    case 0: CerrarGuardado(); return;
     case 1: FuncionesVarias::MostrarMensaje(QStringLiteral("Error al eliminar Vinculación.")); return;
     case 2: FuncionesVarias::MostrarMensaje(QStringLiteral("Error al guardar Vinculación.")); return;
     default: FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos.")); return;

@@ -76,6 +76,8 @@ frmPersonalCtaCte2::frmPersonalCtaCte2(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdTablaMovimientos, &QPushButton::clicked, this, &frmPersonalCtaCte2::TablaMovimientos);
     connect(cmdIngresoMovimientos, &QPushButton::clicked, this, &frmPersonalCtaCte2::IngresoMovimientos);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // A search: the company, the movement and the dates pick the rows shown.
+    NoSonCambios({cmbEmpresas, cboMovimientos, fpFechaDesde, fpFechaHasta});
 }
 
 bool frmPersonalCtaCte2::Form_Load()

@@ -46,6 +46,7 @@ frmPersonalCtaCte2Alta::frmPersonalCtaCte2Alta(QWidget* padre) : Ventana(padre, 
     resize(520, 240);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPersonalCtaCte2Alta::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Terminar(false); });
+    VigilarCambios({fpFecha, cmbMovimientos, txtComentario, fpImporte});
 }
 
 bool frmPersonalCtaCte2Alta::Form_Load()
@@ -99,10 +100,13 @@ void frmPersonalCtaCte2Alta::Aceptar()
 
 void frmPersonalCtaCte2Alta::Terminar(bool exito)
 {
+    // The movement typed and not added is asked about before it is lost.
+    if (!exito && !PuedeSalir())
+        return;
     Exito = exito;
     if (Ventana* cuenta = Llamador())
         cuenta->Fijar("Exito", exito);
-    close();
+    CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmPersonalCtaCte2Alta)

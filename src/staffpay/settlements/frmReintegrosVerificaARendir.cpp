@@ -47,6 +47,8 @@ frmReintegrosVerificaARendir::frmReintegrosVerificaARendir(QWidget* padre)
         Exito = false;
         hide();
     });
+    // A choice of vouchers for the caller: the rows ticked are its answer, not work to keep.
+    NoSonCambios({grdReintegros});
 }
 
 bool frmReintegrosVerificaARendir::Form_Load()

@@ -39,6 +39,7 @@ frmRendicionDeReintegros::frmRendicionDeReintegros(QWidget* padre) : Ventana(pad
     resize(480, 260);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmRendicionDeReintegros::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    VigilarCambios({fraTipo, fpFecha, fpImporte, txtComentario});
 }
 
 bool frmRendicionDeReintegros::Form_Load()
@@ -91,7 +92,7 @@ void frmRendicionDeReintegros::Aceptar()
                                .Texto(app.Usuario)
                                .Texto(optEfectivo->isChecked() ? QStringLiteral("EFEC Efectivo") : QStringLiteral("COMP Comprobante de Gastos"));
     if (RespuestaGrabacion::Grabar(app, rendir).Informar(QStringLiteral("No se pudo grabar la rendición")))
-        close();
+        CerrarGuardado();
 }
 
 ZOLM_VENTANA(frmRendicionDeReintegros)

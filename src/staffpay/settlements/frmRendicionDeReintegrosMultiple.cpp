@@ -134,6 +134,10 @@ frmRendicionDeReintegrosMultiple::frmRendicionDeReintegrosMultiple(QWidget* padr
             *tecla = 0;
         }
     });
+    // The items, their day and the buses applied are lost by leaving; the bus
+    // looked for and the service picked only choose what is applied.
+    VigilarCambios({grdRendiciones, fpFecha});
+    NoSonCambios({fpInterno, grdServicios});
 }
 
 bool frmRendicionDeReintegrosMultiple::Form_Load()
@@ -337,6 +341,7 @@ void frmRendicionDeReintegrosMultiple::AgregarItem()
     PrepararComboFila(fila);
     grdRendiciones->SetActiveCell(ColTipo, fila);
     grdRendiciones->setFocus();
+    MarcarCambio();
 }
 
 void frmRendicionDeReintegrosMultiple::QuitarItem()
@@ -344,6 +349,7 @@ void frmRendicionDeReintegrosMultiple::QuitarItem()
     const int fila = grdRendiciones->ActiveRow();
     if (fila >= 1 && fila <= grdRendiciones->MaxRows()) {
         grdRendiciones->DeleteRows(fila, 1);
+        MarcarCambio();
     }
     RecalcularTotal();
 }
@@ -423,6 +429,7 @@ void frmRendicionDeReintegrosMultiple::Aplicar()
     s->SetText(c.UnidadNro, fila, numero);
     s->SetText(c.CambioInt, fila, nuevoCambio);
     s->SetText(c.EmpresaCha, fila, m_chasis);
+    MarcarCambio();
 }
 
 Llamada frmRendicionDeReintegrosMultiple::Item(int fila) const
@@ -502,7 +509,7 @@ void frmRendicionDeReintegrosMultiple::Aceptar()
         return;
     }
     CabeceraId = r.Valor("CabeceraId").trimmed();
-    close();
+    CerrarGuardado();
     FuncionesVarias::MostrarMensaje(GrillaVales::Rendido(r), vb::vbInformation);
     if (ImprimeRendicion)
         ImprimirRendicion();

@@ -48,6 +48,8 @@ frmRendicionesPendientesPersonal::frmRendicionesPendientesPersonal(QWidget* padr
     connect(cmdBuscar, &QPushButton::clicked, this, &frmRendicionesPendientesPersonal::Buscar);
     connect(cmdRendir, &QPushButton::clicked, this, &frmRendicionesPendientesPersonal::Rendir);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    // A search: the dates pick the rows shown.
+    NoSonCambios({fpFechaDesde, fpFechaHasta});
 }
 
 frmRendicionesPendientesPersonal::~frmRendicionesPendientesPersonal() = default;

@@ -27,6 +27,8 @@ frmPagoRendicionConfirmar::frmPagoRendicionConfirmar(QWidget* padre) : Ventana(p
     F::Poner(this, F::Columna({frPregunta, frBotones}));
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { Responder(true); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Responder(false); });
+    // A question: its number is part of the answer, not work to keep.
+    NoSonCambios({this});
 }
 
 void frmPagoRendicionConfirmar::Responder(bool aceptar)

@@ -192,6 +192,8 @@ frmReintegrosConsulta::frmReintegrosConsulta(QWidget* padre) : Ventana(padre, QS
     for (QPushButton* b : {cmdVolverTrafico, cmdVolver})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(tabConsulta, &QTabWidget::currentChanged, this, &frmReintegrosConsulta::CambioPestana);
+    // A voucher looked at: nothing here is saved.
+    NoSonCambios({this});
 }
 
 bool frmReintegrosConsulta::Form_Load()

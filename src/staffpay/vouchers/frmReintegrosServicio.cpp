@@ -153,6 +153,8 @@ frmReintegrosServicio::frmReintegrosServicio(QWidget* padre)
     connect(cmdConsultaLegajo, &QPushButton::clicked, this, &frmReintegrosServicio::ConsultaLegajo);
     connect(cmdConsultaReintegros, &QPushButton::clicked, this, &frmReintegrosServicio::ConsultaReintegros);
     connect(cmdVolver, &QPushButton::clicked, this, &frmReintegrosServicio::Volver);
+    // A search: every field above the list picks the vouchers shown.
+    NoSonCambios({fraBusqueda});
 }
 
 bool frmReintegrosServicio::Form_Load()

@@ -221,6 +221,8 @@ frmRedistribuir::frmRedistribuir(QWidget* padre) : Ventana(padre, QStringLiteral
         });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmRedistribuir::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmRedistribuir::cmdCancelar_Click);
+    // The seats moved onto the new map are the work.
+    NoSonCambios({this});
 }
 
 frmRedistribuir::~frmRedistribuir() = default;
@@ -542,6 +544,7 @@ void frmRedistribuir::Nuevo_DragDrop(vaSpread* destino, QWidget* origen, int col
         grdCambios->SetText(kAnterior, n, anterior->GetText(colOrigen, filaOrigen).trimmed());
         grdCambios->SetText(kNueva, n, nueva);
         grdCambios->Celda(kColor, n).SetBackColor(color);
+        MarcarCambio();
     }
     PintarPlanos();
 }
@@ -615,11 +618,14 @@ void frmRedistribuir::cmdAceptar_Click()
     Informar(respuesta != 1 && respuesta != -1);
     Liberar();
     m_terminado = true;
+    CambiosGuardados();
     close();
 }
 
 void frmRedistribuir::cmdCancelar_Click()
 {
+    if (!PuedeSalir())
+        return;
     Informar(false);
     Liberar();
     m_terminado = true;
@@ -629,6 +635,10 @@ void frmRedistribuir::cmdCancelar_Click()
 // The close box is a cancel.
 void frmRedistribuir::closeEvent(QCloseEvent* evento)
 {
+    if (!PuedeSalir()) {
+        evento->ignore();
+        return;
+    }
     if (!m_terminado) {
         Informar(false);
         Liberar();

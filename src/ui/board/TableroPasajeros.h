@@ -197,6 +197,11 @@ public:
     // The reseating's new seat map on side 2 (seats, stops, cells, boarding
     // times, the map's key, a row read past, its classes).
     bool CargarNuevaDistribucion(const Llamada& llamada);
+    // Whether an item stands elsewhere than the loads left it (another
+    // side, seat, stretch or the bin): moves the window has not saved.
+    bool HayMovimientos() const;
+    // What the items hold now counts as loaded (a load does it).
+    void TomarCargados();
     void ConfigurarGrillaPasajeros(GrillaPasajeros* g);
     void DibujarItems(GrillaPasajeros* g, int lado, bool limpiar);
     // Draws item i on its side's grid, first erasing the span it was last
@@ -357,6 +362,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    struct Cargado {
+        QString Codigo, Origen, Destino;
+        QDateTime Fecha;
+        qint32 Butaca = 0;
+        int Servicio = 0;   // the side it stood on; 0 in the waste bin
+    };
+    QVector<Cargado> m_cargados;   // by item index
+
     ClsAplicacion& App() const;
     void CrearControles();
     void CrearMenus();

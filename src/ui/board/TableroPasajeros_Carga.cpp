@@ -7,6 +7,7 @@
 #include "app/Llamada.h"
 #include "app/ResultadoConsulta.h"
 #include "db/Odbc.h"
+#include "platform/Formatos.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/ColorWindows.h"
@@ -109,6 +110,7 @@ bool TableroPasajeros::CargarLado(int lado, const Llamada& llamada)
     DimensionarGrillasServicio(lado);
     for (vaSpread* piso : {plano->GrillaPisoSuperior.data(), plano->GrillaPisoInferior.data()})
         piso->SetReDraw(true);
+    TomarCargados();
     return true;
 }
 
@@ -147,7 +149,31 @@ bool TableroPasajeros::CargarNuevaDistribucion(const Llamada& llamada)
     DimensionarGrillasServicio(2);
     for (vaSpread* piso : {grdGrillaSuperior2, grdGrillaInferior2})
         piso->SetReDraw(true);
+    TomarCargados();
     return true;
+}
+
+void TableroPasajeros::TomarCargados()
+{
+    m_cargados.resize(Items.Cantidad() + 1);
+    for (int i = 1; i <= Items.Cantidad(); ++i) {
+        const ItemTablero& it = Items[i];
+        m_cargados[i] = {it.CodigoServicio, it.Origen, it.Destino, it.FechaServicio, it.Butaca, it.Servicio};
+    }
+}
+
+bool TableroPasajeros::HayMovimientos() const
+{
+    for (int i = 1; i <= Items.Cantidad(); ++i) {
+        if (i >= m_cargados.size())
+            return true;
+        const ItemTablero& it = Items[i];
+        const Cargado& c = m_cargados[i];
+        if (it.CodigoServicio != c.Codigo || it.FechaServicio != c.Fecha || it.Origen != c.Origen || it.Destino != c.Destino
+            || it.Butaca != c.Butaca || it.Servicio != c.Servicio)
+            return true;
+    }
+    return false;
 }
 
 void TableroPasajeros::CargarCalidadesNuevaDistribucion()
@@ -234,7 +260,7 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
     const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
     for (int f = 1; f <= datos.Filas(); ++f) {
         auto texto = [&datos, f](int c) { return c ? datos.Valor(c, f) : QString(); };
-        auto entero = [&datos, f](int c) { return c ? datos.Vista(c, f).trimmed().toInt() : 0; };
+        auto entero = [&datos, f](int c) { return c ? Formatos::LeerEntero(datos.Vista(c, f)).value_or(0) : 0; };
         ItemTablero it;
         it.Servicio = lado;
         it.Transaccion = entero(cTransaccion);
