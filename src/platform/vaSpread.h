@@ -238,6 +238,12 @@ public:
     // The pixels column col takes where the pane has room for it: its set
     // width, its header (when shown) and what its texts need; 0 hidden.
     int AnchoConTextos(int col) const;
+    // The pixels of width the shown grid lacks to show every text whole: its
+    // columns fitting its pane, what their texts need beyond its width;
+    // scrolling sideways, what its widest column needs beyond its pane. 0
+    // when it shows them all, or it is hidden. A load that leaves texts
+    // lacking room asks the window for it (LugarDeTextos).
+    int AnchoQueFalta() const;
     // The height of the grid (frame and column headers included) that shows
     // every row shown without scrolling.
     int AltoSinDesplazar() const;

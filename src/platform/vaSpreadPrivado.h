@@ -130,6 +130,9 @@ struct vaSpread::Privado {
     // once when the event loop next runs.
     void AjustarAnchos();
     void ProgramarAjuste();
+    // A shown grid whose load left texts without the room they need asks
+    // its window for it (LugarDeTextos), once for each load.
+    void PedirLugar();
     double CabeceraPixeles(int col) const;
     // The widest text of rows 1..MaxRows of a column, in pixels (numbers as
     // shown); a text painted in its background's colour does not show and
@@ -195,6 +198,7 @@ struct vaSpread::Privado {
     mutable std::vector<Medida> m_medidas;
     bool m_ajusteProgramado = false;
     int m_anchoPanel = -1;
+    std::uint64_t m_firmaPedida = 0;
     int m_redimensionUsuario = RedimensionUsuario::Columnas;
     bool m_filasPorUsuario = false;                // a button is down on the row headers
     int m_filaRedimensionada = 0, m_filaRedimensionada2 = 0;
