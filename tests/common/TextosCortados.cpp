@@ -289,6 +289,11 @@ QStringList DeLista(QAbstractItemView* vista, int crece, int paginas)
             if (!t.recorte.isNull() && (!t.recorte.contains(p) || p.x() >= t.recorte.right() - 1))
                 continue;
             QWidget* hijo = vista->childAt(p);
+            // Painted beneath what lies over it there (a cell scrolled under a
+            // frozen pane): its clip reaches outside the widget in sight.
+            if (hijo && !t.recorte.isNull()
+                && !QRectF(hijo->mapTo(vista, QPoint()), hijo->size()).adjusted(-1, -1, 1, 1).contains(t.recorte))
+                continue;
             QHeaderView* h = nullptr;
             QAbstractItemView* donde = nullptr;
             for (QWidget* w = hijo; w && w != vista->parentWidget(); w = w->parentWidget()) {
