@@ -41,11 +41,13 @@ UPDATE Servicios SET Recorrido = CAST(@Camino1 AS INT), Fecha = @SalidaOriginal,
        Llegada = datetime(@SalidaOriginal, '+' || (SELECT max(MinutosLlegada) FROM RecorridosHorarios
                                                     WHERE Recorrido = CAST(@Camino1 AS INT)) || ' minutes')
  WHERE ServicioId = @Id AND @Error = 0;
--- A copied comment keeps the author of the comment it copies; one the
+-- A copied comment keeps the author of the comment it copies (same order
+-- and text); any other is the session user's.
 -- source lacks is the session user's.
 INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Usuario, HojaRuta, Comentario, Agencia)
 SELECT @IdNuevo, row_number() OVER (ORDER BY t.Orden), t.AltaFecha,
-       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden), @UsuarioSesion),
+       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden
+                  AND c.Comentario = t.Comentario), @UsuarioSesion),
        t.HojaRuta, t.Comentario, t.Agencia
   FROM ServiciosComentariosTmp t WHERE t.Servicio = '2' AND t.Sel = '1' AND @Error = 0;
 DELETE FROM ServiciosComentarios WHERE ServicioId = @Id

@@ -56,11 +56,13 @@ SELECT DISTINCT @IdNuevo, Forma, Descuenta, Acumula FROM FormasPagosServiciosTmp
 INSERT OR IGNORE INTO ServiciosDescuentos (ServicioId, Tipo) SELECT @IdNuevo, Tipo FROM DescuentosServiciosTmp WHERE @IdNuevo IS NOT NULL;
 INSERT OR IGNORE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock)
 SELECT @IdNuevo, CAST(Asiento AS INT), Agencia FROM StockTmp WHERE @IdNuevo IS NOT NULL AND @CopiarStock = '1' AND TipoStock = 'S';
--- A copied comment keeps the author of the comment it copies; one the
+-- A copied comment keeps the author of the comment it copies (same order
+-- and text); any other is the session user's.
 -- source lacks is the session user's.
 INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Usuario, HojaRuta, Comentario, Agencia)
 SELECT @IdNuevo, row_number() OVER (ORDER BY t.Orden), t.AltaFecha,
-       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden), @UsuarioSesion),
+       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden
+                  AND c.Comentario = t.Comentario), @UsuarioSesion),
        t.HojaRuta, t.Comentario, t.Agencia
   FROM ServiciosComentariosTmp t WHERE @IdNuevo IS NOT NULL AND @CopiarComentarios = '1' AND t.Sel = '1';
 INSERT OR IGNORE INTO ServiciosParadasInhabilitadas (ServicioId, Parada, TipoInhab)
