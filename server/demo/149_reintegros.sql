@@ -69,23 +69,31 @@ UNION ALL SELECT Empresa, Item, 4, ValorCama, NULL, NULL, BloqueaCama FROM Reint
 -- By timetable each meal counts the full days between the ends, plus, on a
 -- same-day trip, one when leaving before its "cobra" hour and coming back at
 -- or after its "no cobra" hour; over several days, one for leaving before
--- the first and one for coming back after the second.
+-- the first and one for coming back after the second. The times worked go
+-- in DemoHorarios (a key, the company, the parameter version, the ends);
+-- the guard vouchers (150_cierre_guardias.sql) use them too and drop them.
+CREATE TEMP TABLE DemoHorarios (Clave INTEGER PRIMARY KEY, Empresa TEXT, Item INT, Salida DATETIME, Llegada DATETIME);
+CREATE TEMP VIEW DemoComidasPorHorario AS
+SELECT h.Clave, i.k, i.Valor, i.Bloquea = '1' AS Bloqueado,
+       CASE WHEN i.k = 4 THEN 0
+            ELSE max(0, CAST(julianday(date(h.Llegada)) - julianday(date(h.Salida)) AS INT) - 1)
+                 + CASE WHEN date(h.Salida) = date(h.Llegada)
+                        THEN strftime('%H:%M', h.Salida) < strftime('%H:%M', i.Cobra)
+                             AND strftime('%H:%M', h.Llegada) >= strftime('%H:%M', i.NoCobra)
+                        ELSE (strftime('%H:%M', h.Salida) < strftime('%H:%M', i.Cobra))
+                             + (strftime('%H:%M', i.NoCobra) < strftime('%H:%M', h.Llegada)) END END AS Cant
+  FROM DemoHorarios h JOIN DemoItemsParametros i ON i.Empresa = h.Empresa AND i.Item = h.Item;
+INSERT INTO DemoHorarios (Clave, Empresa, Item, Salida, Llegada) SELECT ValeId, Empresa, Item, Salida, Llegada FROM DemoVales;
 CREATE TEMP TABLE DemoValesItems AS
-SELECT d.ValeId, i.k, i.Valor, i.Bloquea = '1' AS Bloqueado,
+SELECT d.ValeId, c.k, c.Valor, c.Bloqueado,
        CASE WHEN d.PorServicio THEN 0
             WHEN g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL
-            THEN CASE i.k WHEN 0 THEN t.DesayunoCant WHEN 1 THEN t.AlmuerzoCant WHEN 2 THEN t.MeriendaCant
+            THEN CASE c.k WHEN 0 THEN t.DesayunoCant WHEN 1 THEN t.AlmuerzoCant WHEN 2 THEN t.MeriendaCant
                           WHEN 3 THEN t.CenaCant ELSE t.CamaCant END
-            WHEN i.k = 4 THEN 0
-            ELSE max(0, CAST(julianday(date(d.Llegada)) - julianday(date(d.Salida)) AS INT) - 1)
-                 + CASE WHEN date(d.Salida) = date(d.Llegada)
-                        THEN strftime('%H:%M', d.Salida) < strftime('%H:%M', i.Cobra)
-                             AND strftime('%H:%M', d.Llegada) >= strftime('%H:%M', i.NoCobra)
-                        ELSE (strftime('%H:%M', d.Salida) < strftime('%H:%M', i.Cobra))
-                             + (strftime('%H:%M', i.NoCobra) < strftime('%H:%M', d.Llegada)) END END AS Cant
+            ELSE c.Cant END AS Cant
   FROM DemoVales d
   JOIN ReintegrosParametros g ON g.Empresa = d.Empresa AND g.Item = d.Item
-  JOIN DemoItemsParametros i ON i.Empresa = d.Empresa AND i.Item = d.Item
+  JOIN DemoComidasPorHorario c ON c.Clave = d.ValeId
   LEFT JOIN Reintegros_Plantillas t ON t.Empresa = d.Empresa AND t.Codigo = d.Plantilla AND d.Plantilla <> '';
 CREATE TEMP TABLE DemoValesTotales AS
 SELECT d.ValeId,
@@ -151,5 +159,5 @@ UPDATE Servicios
  WHERE ServicioId IN (SELECT ServicioId FROM DemoVales);
 DROP TABLE DemoValesTotales;
 DROP TABLE DemoValesItems;
-DROP TABLE DemoItemsParametros;
 DROP TABLE DemoVales;
+DELETE FROM DemoHorarios;

@@ -48,25 +48,47 @@ SELECT gp.Id, gp.Legajo, p.Empresa, g.Empresa AS EmpresaGuardia, gp.Desde, gp.Ci
   FROM GuardiasPersonal gp JOIN Personal p ON p.Legajo = gp.Legajo JOIN Guardias g ON g.GuardiaId = gp.GuardiaId
  WHERE gp.CierreFecha IS NOT NULL AND gp.CierreFecha < datetime(getdate(), 'start of day', '-4 days')
    AND g.AgenciaTrafico NOT IN ('RET001', 'BBL001');
+-- Each one worked out as the guard voucher window does: the meals by
+-- timetable from the attendance to the close, under the parameters in force
+-- when it was issued, some dinners blocked by hand, a taxi on some. A guard
+-- that earns nothing gets no voucher.
+INSERT INTO DemoHorarios (Clave, Empresa, Item, Salida, Llegada)
+SELECT d.Id, d.EmpresaGuardia,
+       coalesce((SELECT max(g.Item) FROM ReintegrosParametros g
+                  WHERE g.Empresa = d.EmpresaGuardia AND g.AltaFecha <= datetime(d.CierreFecha, '+3 hours')),
+                (SELECT min(g.Item) FROM ReintegrosParametros g WHERE g.Empresa = d.EmpresaGuardia)),
+       d.Desde, d.CierreFecha
+  FROM DemoValesGuardia d;
+CREATE TEMP TABLE DemoValesGuardiaItems AS
+SELECT d.Id, c.k, c.Cant, c.Cant * c.Valor AS Imp,
+       c.Bloqueado OR (c.k = 3 AND d.Orden % 4 = 1) AS Bloqueado
+  FROM DemoValesGuardia d JOIN DemoComidasPorHorario c ON c.Clave = d.Id;
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp,
-    OtrosDesc, OtrosImp, BloqueoCena, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
-SELECT d.EmpresaGuardia,
-       (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = d.EmpresaGuardia)
-         + ROW_NUMBER() OVER (PARTITION BY d.EmpresaGuardia ORDER BY d.Id),
-       0, d.Empresa, d.Legajo, (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia),
-       2, 2 * v.ValorDesayuno, 1, v.ValorAlmuerzo, 1, v.ValorMerienda, 1, v.ValorCena,
-       CASE WHEN d.Orden % 3 = 0 THEN 'Taxi a la terminal' ELSE '' END, CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE WHEN d.Orden % 4 = 1 THEN '1' ELSE '0' END, 'H',
-       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + CASE WHEN d.Orden % 4 = 1 THEN 0 ELSE v.ValorCena END
-         + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE WHEN d.Orden % 4 = 1 THEN v.ValorCena ELSE 0 END,
-       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + v.ValorCena + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE d.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
-       datetime(d.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
-  FROM DemoValesGuardia d
-  JOIN ReintegrosParametros v ON v.Empresa = d.EmpresaGuardia
-   AND v.Item = (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia);
+    BloqueoDesayuno, BloqueoAlmuerzo, BloqueoMerienda, BloqueoCena, BloqueoCama,
+    OtrosDesc, OtrosImp, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
+SELECT x.EmpresaGuardia,
+       (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = x.EmpresaGuardia)
+         + ROW_NUMBER() OVER (PARTITION BY x.EmpresaGuardia ORDER BY x.Id),
+       0, x.Empresa, x.Legajo, x.Item, x.C0, x.I0, x.C1, x.I1, x.C2, x.I2, x.C3, x.I3, x.B0, x.B1, x.B2, x.B3, x.B4,
+       CASE WHEN x.Otros > 0 THEN 'Taxi a la terminal' ELSE '' END, x.Otros, 'H',
+       x.Otros + x.Autorizado, x.NoAutorizado, x.Otros + x.Autorizado + x.NoAutorizado,
+       CASE x.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
+       datetime(x.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
+  FROM (SELECT d.Id, d.Orden, d.Empresa, d.EmpresaGuardia, d.Legajo, d.CierreFecha, h.Item,
+               CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END AS Otros,
+               max(CASE WHEN i.k = 0 THEN i.Cant END) AS C0, max(CASE WHEN i.k = 0 THEN i.Imp END) AS I0,
+               max(CASE WHEN i.k = 1 THEN i.Cant END) AS C1, max(CASE WHEN i.k = 1 THEN i.Imp END) AS I1,
+               max(CASE WHEN i.k = 2 THEN i.Cant END) AS C2, max(CASE WHEN i.k = 2 THEN i.Imp END) AS I2,
+               max(CASE WHEN i.k = 3 THEN i.Cant END) AS C3, max(CASE WHEN i.k = 3 THEN i.Imp END) AS I3,
+               max(CASE WHEN i.k = 0 THEN i.Bloqueado END) AS B0, max(CASE WHEN i.k = 1 THEN i.Bloqueado END) AS B1,
+               max(CASE WHEN i.k = 2 THEN i.Bloqueado END) AS B2, max(CASE WHEN i.k = 3 THEN i.Bloqueado END) AS B3,
+               max(CASE WHEN i.k = 4 THEN i.Bloqueado END) AS B4,
+               sum(CASE WHEN i.Bloqueado THEN 0 ELSE i.Imp END) AS Autorizado,
+               sum(CASE WHEN i.Bloqueado THEN i.Imp ELSE 0 END) AS NoAutorizado
+          FROM DemoValesGuardia d JOIN DemoHorarios h ON h.Clave = d.Id JOIN DemoValesGuardiaItems i ON i.Id = d.Id
+         GROUP BY d.Id) x
+ WHERE x.Otros + x.Autorizado + x.NoAutorizado > 0;
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT r.Empresa, r.Numero, 1, d.Id
   FROM DemoValesGuardia d
@@ -89,7 +111,11 @@ INSERT INTO PersonalReintegrosDiferencias (Empresa, Numero, DesayunoCant, Desayu
     AlmuerzoImp, AlmuerzoBloqueado, MeriendaCant, MeriendaImp, MeriendaBloqueado, CenaCant, CenaImp, CenaBloqueado,
     CamaCant, CamaImp, CamaBloqueado, MontoFijoPlantilla)
 SELECT r.Empresa, r.Numero, r.DesayunoCant, r.DesayunoImp, '0', r.AlmuerzoCant, r.AlmuerzoImp, '0', r.MeriendaCant,
-       r.MeriendaImp, '0', 2, 2 * r.CenaImp, '0', 0, 0, '0', 0
+       r.MeriendaImp, '0', r.CenaCant, r.CenaImp, '0', 0, 0, '0', 0
   FROM PersonalReintegros r
  WHERE r.Tipo = 'GU' AND r.BloqueoCena = '1';
+DROP TABLE DemoValesGuardiaItems;
 DROP TABLE DemoValesGuardia;
+DROP VIEW DemoComidasPorHorario;
+DROP TABLE DemoHorarios;
+DROP TABLE DemoItemsParametros;

@@ -1,7 +1,8 @@
-// The demo's trip vouchers are what the assignment window would issue for
-// their services: each one worked out again here with the window's own
-// calculation (per-service pay, the section's template, or the meals by
-// timetable) under the parameters in force when it was issued; and the
+// The demo's vouchers are what the windows would issue: each trip voucher
+// worked out again here with the assignment window's own calculation
+// (per-service pay, the section's template, or the meals by timetable) and
+// each guard voucher with the guard window's (the meals by timetable of the
+// attendance), under the parameters in force when it was issued; and the
 // money built on them adds up: the board's amount is the voucher's total,
 // a payment what its vouchers authorise, a settlement what was accounted
 // for, and the staff account what was paid to account for less what was.
@@ -83,8 +84,9 @@ QStringList FaltasDeLosVales(const QString& archivo)
     namespace I = tst_ValesDeLaDemoInterno;
     const auto versiones = I::Versiones(archivo);
     QStringList faltas;
-    // Each trip voucher with its one section, the person's section of the
-    // service, the person's per-service pay and the service's template.
+    // Each voucher with its one section (a guard voucher: its attendance),
+    // the person's section of the service, the person's per-service pay, the
+    // service's template and whether items were changed by hand.
     const QList<QStringList> vales = I::Filas(
         archivo,
         "r.Empresa || '|' || r.Numero || '|' || r.AltaFecha || '|' || r.ItemParametro || '|' || r.ModoCalculo || '|' "
@@ -93,17 +95,25 @@ QStringList FaltasDeLosVales(const QString& archivo)
         "|| r.BloqueoDesayuno || r.BloqueoAlmuerzo || r.BloqueoMerienda || r.BloqueoCena || r.BloqueoCama || '|' "
         "|| r.MontoFijoPlantilla || '|' || r.CobraServicio || '|' || r.ServicioCant || '|' || r.ServicioUni || '|' "
         "|| r.ServicioImp || '|' || r.OtrosImp || '|' || r.TotalAutorizado || '|' || r.TotalNoAutorizado || '|' || r.Total "
-        "|| '|' || coalesce(i.Salida, '') || '|' || coalesce(i.Llegada, '') || '|' || coalesce(ps.Fecha, '') || '|' "
-        "|| coalesce(ps.Llegada, '') || '|' || p.CobraServicio || '|' || p.CobraServicioImporte || '|' "
-        "|| coalesce(t.DesayunoCant || ',' || t.AlmuerzoCant || ',' || t.MeriendaCant || ',' || t.CenaCant || ',' "
-        "|| t.CamaCant || ',' || t.MontoFijo, '') || '|' || (SELECT count(*) FROM PersonalReintegrosItems x "
-        "WHERE x.Empresa = r.Empresa AND x.Numero = r.Numero)",
-        "FROM PersonalReintegros r JOIN Servicios s ON s.ServicioId = r.ServicioId "
+        "|| '|' || coalesce(CASE WHEN r.Tipo = 'GU' THEN gp.Desde ELSE i.Salida END, '') || '|' "
+        "|| coalesce(CASE WHEN r.Tipo = 'GU' THEN gp.CierreFecha ELSE i.Llegada END, '') || '|' "
+        "|| coalesce(CASE WHEN r.Tipo = 'GU' THEN gp.Desde ELSE ps.Fecha END, '') || '|' "
+        "|| coalesce(CASE WHEN r.Tipo = 'GU' THEN gp.CierreFecha ELSE ps.Llegada END, '') || '|' "
+        "|| CASE WHEN r.Tipo = 'GU' THEN '0' ELSE p.CobraServicio END || '|' || p.CobraServicioImporte || '|' "
+        "|| coalesce(CASE WHEN r.Tipo <> 'GU' THEN t.DesayunoCant || ',' || t.AlmuerzoCant || ',' || t.MeriendaCant || ',' "
+        "|| t.CenaCant || ',' || t.CamaCant || ',' || t.MontoFijo END, '') || '|' "
+        "|| CASE WHEN r.Tipo = 'GU' THEN (SELECT count(*) FROM PersonalGuardiasReintegrosItems x WHERE x.Empresa = r.Empresa "
+        "AND x.Numero = r.Numero) ELSE (SELECT count(*) FROM PersonalReintegrosItems x WHERE x.Empresa = r.Empresa "
+        "AND x.Numero = r.Numero) END || '|' || EXISTS (SELECT 1 FROM PersonalReintegrosDiferencias d "
+        "WHERE d.Empresa = r.Empresa AND d.Numero = r.Numero)",
+        "FROM PersonalReintegros r LEFT JOIN Servicios s ON s.ServicioId = r.ServicioId "
         "JOIN Personal p ON p.Legajo = r.Legajo "
         "LEFT JOIN PersonalReintegrosItems i ON i.Empresa = r.Empresa AND i.Numero = r.Numero AND i.Item = 1 "
         "LEFT JOIN PersonalServicios ps ON ps.ServicioId = r.ServicioId AND ps.Legajo = r.Legajo "
+        "LEFT JOIN PersonalGuardiasReintegrosItems gi ON gi.Empresa = r.Empresa AND gi.Numero = r.Numero "
+        "LEFT JOIN GuardiasPersonal gp ON gp.Id = gi.GuardiasPersonalId "
         "LEFT JOIN Reintegros_Plantillas t ON t.Empresa = s.Empresa AND t.Codigo = s.PlantillaReintegros "
-        "AND s.PlantillaReintegros <> '' WHERE r.Tipo = 'VI' ORDER BY r.Empresa, r.Numero");
+        "AND s.PlantillaReintegros <> '' WHERE r.Tipo IN ('VI', 'GU') ORDER BY r.Empresa, r.Numero");
     if (vales.size() < 50)
         faltas << QStringLiteral("only %1 trip vouchers").arg(vales.size());
     for (const QStringList& f : vales) {
@@ -149,9 +159,16 @@ QStringList FaltasDeLosVales(const QString& archivo)
         }
         if (calculados != guardados)
             falta("items " + guardados + "instead of " + calculados);
+        // An item blocked by hand keeps the values first proposed beside it.
         QString bloqueos;
         for (bool b : v.p.Bloquea)
             bloqueos += b ? '1' : '0';
+        const bool aMano = f[33] == QLatin1String("1");
+        for (int k = 0; k < 5 && aMano; ++k)
+            if (f[15][k] == '1') {
+                bloqueos[k] = '1';
+                items[size_t(k)].Bloqueado = true;
+            }
         if (f[15] != bloqueos)
             falta("blocks " + f[15] + " instead of " + bloqueos);
         if (I::Monto(f[16]) != montoFijo)
