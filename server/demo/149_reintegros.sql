@@ -70,8 +70,10 @@ UNION ALL SELECT Empresa, Item, 4, ValorCama, NULL, NULL, BloqueaCama FROM Reint
 -- same-day trip, one when leaving before its "cobra" hour and coming back at
 -- or after its "no cobra" hour; over several days, one for leaving before
 -- the first and one for coming back after the second. The times worked go
--- in DemoHorarios (a key, the company, the parameter version, the ends);
--- the guard vouchers (150_cierre_guardias.sql) use them too and drop them.
+-- in DemoHorarios (a key, the company, the parameter version, the ends),
+-- each voucher's items in DemoItemsVale, which DemoValesCalculados lays out
+-- with the authorised and unauthorised totals; the guard vouchers
+-- (150_cierre_guardias.sql) use them too and drop them.
 CREATE TEMP TABLE DemoHorarios (Clave INTEGER PRIMARY KEY, Empresa TEXT, Item INT, Salida DATETIME, Llegada DATETIME);
 CREATE TEMP VIEW DemoComidasPorHorario AS
 SELECT h.Clave, i.k, i.Valor, i.Bloquea = '1' AS Bloqueado,
@@ -83,8 +85,22 @@ SELECT h.Clave, i.k, i.Valor, i.Bloquea = '1' AS Bloqueado,
                         ELSE (strftime('%H:%M', h.Salida) < strftime('%H:%M', i.Cobra))
                              + (strftime('%H:%M', i.NoCobra) < strftime('%H:%M', h.Llegada)) END END AS Cant
   FROM DemoHorarios h JOIN DemoItemsParametros i ON i.Empresa = h.Empresa AND i.Item = h.Item;
+CREATE TEMP TABLE DemoItemsVale (Clave INT, k INT, Cant INT, Imp MONEY, Bloqueado INT, PRIMARY KEY (Clave, k));
+CREATE TEMP VIEW DemoValesCalculados AS
+SELECT Clave,
+       max(CASE WHEN k = 0 THEN Cant END) AS C0, max(CASE WHEN k = 0 THEN Imp END) AS I0,
+       max(CASE WHEN k = 1 THEN Cant END) AS C1, max(CASE WHEN k = 1 THEN Imp END) AS I1,
+       max(CASE WHEN k = 2 THEN Cant END) AS C2, max(CASE WHEN k = 2 THEN Imp END) AS I2,
+       max(CASE WHEN k = 3 THEN Cant END) AS C3, max(CASE WHEN k = 3 THEN Imp END) AS I3,
+       max(CASE WHEN k = 4 THEN Cant END) AS C4, max(CASE WHEN k = 4 THEN Imp END) AS I4,
+       max(CASE WHEN k = 0 THEN Bloqueado END) AS B0, max(CASE WHEN k = 1 THEN Bloqueado END) AS B1,
+       max(CASE WHEN k = 2 THEN Bloqueado END) AS B2, max(CASE WHEN k = 3 THEN Bloqueado END) AS B3,
+       max(CASE WHEN k = 4 THEN Bloqueado END) AS B4,
+       sum(CASE WHEN Bloqueado THEN 0 ELSE Imp END) AS Autorizado, sum(CASE WHEN Bloqueado THEN Imp ELSE 0 END) AS NoAutorizado
+  FROM DemoItemsVale GROUP BY Clave;
 INSERT INTO DemoHorarios (Clave, Empresa, Item, Salida, Llegada) SELECT ValeId, Empresa, Item, Salida, Llegada FROM DemoVales;
-CREATE TEMP TABLE DemoValesItems AS
+INSERT INTO DemoItemsVale (Clave, k, Cant, Imp, Bloqueado)
+SELECT ValeId, k, Cant, Cant * Valor, Bloqueado FROM (
 SELECT d.ValeId, c.k, c.Valor, c.Bloqueado,
        CASE WHEN d.PorServicio THEN 0
             WHEN g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL
@@ -94,7 +110,7 @@ SELECT d.ValeId, c.k, c.Valor, c.Bloqueado,
   FROM DemoVales d
   JOIN ReintegrosParametros g ON g.Empresa = d.Empresa AND g.Item = d.Item
   JOIN DemoComidasPorHorario c ON c.Clave = d.ValeId
-  LEFT JOIN Reintegros_Plantillas t ON t.Empresa = d.Empresa AND t.Codigo = d.Plantilla AND d.Plantilla <> '';
+  LEFT JOIN Reintegros_Plantillas t ON t.Empresa = d.Empresa AND t.Codigo = d.Plantilla AND d.Plantilla <> '');
 CREATE TEMP TABLE DemoValesTotales AS
 SELECT d.ValeId,
        CASE WHEN d.PorServicio THEN 'H' WHEN g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL THEN 'S' ELSE 'H' END AS Modo,
@@ -113,7 +129,7 @@ INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Lega
     CobraServicio, ServicioCant, ServicioUni, ServicioImp, OtrosDesc, OtrosImp, OtrosARendir,
     TotalAutorizado, TotalNoAutorizado, Total, ARendir, Rendido, Estado, AltaFecha, AltaUsuario)
 SELECT x.Empresa, x.ValeId, x.ServicioId, x.EmpresaLegajo, x.Legajo, x.Item,
-       x.C0, x.C0 * x.V0, x.C1, x.C1 * x.V1, x.C2, x.C2 * x.V2, x.C3, x.C3 * x.V3, x.C4, x.C4 * x.V4,
+       x.C0, x.I0, x.C1, x.I1, x.C2, x.I2, x.C3, x.I3, x.C4, x.I4,
        x.B0, x.B1, x.B2, x.B3, x.B4, x.Modo, x.MontoFijo,
        CASE WHEN x.PorServicio THEN '1' ELSE '0' END, x.ServicioCant, x.ServicioUni, x.ServicioCant * x.ServicioUni,
        CASE WHEN x.Otros > 0 THEN 'Peajes y combustible' ELSE '' END, x.Otros, x.OtrosARendir,
@@ -123,19 +139,9 @@ SELECT x.Empresa, x.ValeId, x.ServicioId, x.EmpresaLegajo, x.Legajo, x.Item,
        CASE WHEN x.Marca = 'I' THEN 'I' WHEN x.ValeId % 5 = 3 THEN 'P' WHEN x.ValeId % 5 = 4 THEN 'A' ELSE 'E' END,
        x.Alta, 'SUPERV'
   FROM (SELECT d.*, t.Modo, t.MontoFijo, t.ServicioCant, t.ServicioUni, t.OtrosARendir,
-               max(CASE WHEN i.k = 0 THEN i.Cant END) AS C0, max(CASE WHEN i.k = 0 THEN i.Valor END) AS V0,
-               max(CASE WHEN i.k = 1 THEN i.Cant END) AS C1, max(CASE WHEN i.k = 1 THEN i.Valor END) AS V1,
-               max(CASE WHEN i.k = 2 THEN i.Cant END) AS C2, max(CASE WHEN i.k = 2 THEN i.Valor END) AS V2,
-               max(CASE WHEN i.k = 3 THEN i.Cant END) AS C3, max(CASE WHEN i.k = 3 THEN i.Valor END) AS V3,
-               max(CASE WHEN i.k = 4 THEN i.Cant END) AS C4, max(CASE WHEN i.k = 4 THEN i.Valor END) AS V4,
-               max(CASE WHEN i.k = 0 THEN i.Bloqueado END) AS B0, max(CASE WHEN i.k = 1 THEN i.Bloqueado END) AS B1,
-               max(CASE WHEN i.k = 2 THEN i.Bloqueado END) AS B2, max(CASE WHEN i.k = 3 THEN i.Bloqueado END) AS B3,
-               max(CASE WHEN i.k = 4 THEN i.Bloqueado END) AS B4,
-               d.Otros + t.MontoFijo + t.ServicioCant * t.ServicioUni
-                   + sum(CASE WHEN i.Bloqueado THEN 0 ELSE i.Cant * i.Valor END) AS Autorizado,
-               sum(CASE WHEN i.Bloqueado THEN i.Cant * i.Valor ELSE 0 END) AS NoAutorizado
-          FROM DemoVales d JOIN DemoValesTotales t ON t.ValeId = d.ValeId JOIN DemoValesItems i ON i.ValeId = d.ValeId
-         GROUP BY d.ValeId) x
+               c.C0, c.I0, c.C1, c.I1, c.C2, c.I2, c.C3, c.I3, c.C4, c.I4, c.B0, c.B1, c.B2, c.B3, c.B4,
+               d.Otros + t.MontoFijo + t.ServicioCant * t.ServicioUni + c.Autorizado AS Autorizado, c.NoAutorizado
+          FROM DemoVales d JOIN DemoValesTotales t ON t.ValeId = d.ValeId JOIN DemoValesCalculados c ON c.Clave = d.ValeId) x
  WHERE x.Autorizado + x.NoAutorizado > 0;
 INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Salida, Llegada, Plantilla)
 SELECT r.Empresa, r.Numero, 1, s.Empresa, s.Servicio, s.Fecha, '1', '1', d.Salida, d.Llegada, s.PlantillaReintegros
@@ -158,6 +164,6 @@ UPDATE Servicios
                          THEN Reintegros WHEN PlantillaReintegros <> '' THEN 'P' ELSE '' END
  WHERE ServicioId IN (SELECT ServicioId FROM DemoVales);
 DROP TABLE DemoValesTotales;
-DROP TABLE DemoValesItems;
 DROP TABLE DemoVales;
+DELETE FROM DemoItemsVale;
 DELETE FROM DemoHorarios;

@@ -59,9 +59,8 @@ SELECT d.Id, d.EmpresaGuardia,
                 (SELECT min(g.Item) FROM ReintegrosParametros g WHERE g.Empresa = d.EmpresaGuardia)),
        d.Desde, d.CierreFecha
   FROM DemoValesGuardia d;
-CREATE TEMP TABLE DemoValesGuardiaItems AS
-SELECT d.Id, c.k, c.Cant, c.Cant * c.Valor AS Imp,
-       c.Bloqueado OR (c.k = 3 AND d.Orden % 4 = 1) AS Bloqueado
+INSERT INTO DemoItemsVale (Clave, k, Cant, Imp, Bloqueado)
+SELECT d.Id, c.k, c.Cant, c.Cant * c.Valor, c.Bloqueado OR (c.k = 3 AND d.Orden % 4 = 1)
   FROM DemoValesGuardia d JOIN DemoComidasPorHorario c ON c.Clave = d.Id;
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp,
@@ -76,18 +75,8 @@ SELECT x.EmpresaGuardia,
        CASE x.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
        datetime(x.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
   FROM (SELECT d.Id, d.Orden, d.Empresa, d.EmpresaGuardia, d.Legajo, d.CierreFecha, h.Item,
-               CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END AS Otros,
-               max(CASE WHEN i.k = 0 THEN i.Cant END) AS C0, max(CASE WHEN i.k = 0 THEN i.Imp END) AS I0,
-               max(CASE WHEN i.k = 1 THEN i.Cant END) AS C1, max(CASE WHEN i.k = 1 THEN i.Imp END) AS I1,
-               max(CASE WHEN i.k = 2 THEN i.Cant END) AS C2, max(CASE WHEN i.k = 2 THEN i.Imp END) AS I2,
-               max(CASE WHEN i.k = 3 THEN i.Cant END) AS C3, max(CASE WHEN i.k = 3 THEN i.Imp END) AS I3,
-               max(CASE WHEN i.k = 0 THEN i.Bloqueado END) AS B0, max(CASE WHEN i.k = 1 THEN i.Bloqueado END) AS B1,
-               max(CASE WHEN i.k = 2 THEN i.Bloqueado END) AS B2, max(CASE WHEN i.k = 3 THEN i.Bloqueado END) AS B3,
-               max(CASE WHEN i.k = 4 THEN i.Bloqueado END) AS B4,
-               sum(CASE WHEN i.Bloqueado THEN 0 ELSE i.Imp END) AS Autorizado,
-               sum(CASE WHEN i.Bloqueado THEN i.Imp ELSE 0 END) AS NoAutorizado
-          FROM DemoValesGuardia d JOIN DemoHorarios h ON h.Clave = d.Id JOIN DemoValesGuardiaItems i ON i.Id = d.Id
-         GROUP BY d.Id) x
+               CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END AS Otros, c.*
+          FROM DemoValesGuardia d JOIN DemoHorarios h ON h.Clave = d.Id JOIN DemoValesCalculados c ON c.Clave = d.Id) x
  WHERE x.Otros + x.Autorizado + x.NoAutorizado > 0;
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT r.Empresa, r.Numero, 1, d.Id
@@ -114,8 +103,9 @@ SELECT r.Empresa, r.Numero, r.DesayunoCant, r.DesayunoImp, '0', r.AlmuerzoCant, 
        r.MeriendaImp, '0', r.CenaCant, r.CenaImp, '0', 0, 0, '0', 0
   FROM PersonalReintegros r
  WHERE r.Tipo = 'GU' AND r.BloqueoCena = '1';
-DROP TABLE DemoValesGuardiaItems;
 DROP TABLE DemoValesGuardia;
+DROP VIEW DemoValesCalculados;
+DROP TABLE DemoItemsVale;
 DROP VIEW DemoComidasPorHorario;
 DROP TABLE DemoHorarios;
 DROP TABLE DemoItemsParametros;
