@@ -113,7 +113,7 @@ SELECT d.ValeId, c.k, c.Valor, c.Bloqueado,
   LEFT JOIN Reintegros_Plantillas t ON t.Empresa = d.Empresa AND t.Codigo = d.Plantilla AND d.Plantilla <> '');
 CREATE TEMP TABLE DemoValesTotales AS
 SELECT d.ValeId,
-       CASE WHEN d.PorServicio THEN 'H' WHEN g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL THEN 'S' ELSE 'H' END AS Modo,
+       CASE WHEN g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL THEN 'S' ELSE 'H' END AS Modo,
        CASE WHEN NOT d.PorServicio AND g.ModoCalculo = 'S' AND t.Codigo IS NOT NULL THEN t.MontoFijo ELSE 0 END AS MontoFijo,
        CASE WHEN d.PorServicio THEN 1 ELSE 0 END AS ServicioCant,
        CASE WHEN d.PorServicio THEN d.ServicioUni ELSE 0 END AS ServicioUni,

@@ -132,7 +132,9 @@ QStringList FaltasDeLosVales(const QString& archivo)
         const Version& v = propias[item];
         const bool porServicio = f[29].trimmed() == QLatin1String("1");
         const QStringList plantilla = f[31].split(',', Qt::SkipEmptyParts);
-        const bool porPlantillas = !porServicio && v.plantillas && plantilla.size() == 6;
+        // The service's mode, which per-service pay leaves unused.
+        const bool modoPlantillas = v.plantillas && plantilla.size() == 6;
+        const bool porPlantillas = !porServicio && modoPlantillas;
         std::array<int, 5> cantidades{};
         Importe montoFijo, servicioUni;
         int servicioCant = 0;
@@ -147,8 +149,8 @@ QStringList FaltasDeLosVales(const QString& archivo)
             const std::array<int, 4> comidas = CalculoReintegro::ComidasPorHorario(I::Instante(f[25]), I::Instante(f[26]), v.p);
             std::copy(comidas.begin(), comidas.end(), cantidades.begin());
         }
-        if (f[4].trimmed() != QLatin1String(porPlantillas ? "S" : "H"))
-            falta("worked out " + f[4] + (porPlantillas ? " not by templates" : " not by timetable"));
+        if (f[4].trimmed() != QLatin1String(modoPlantillas ? "S" : "H"))
+            falta("worked out " + f[4] + (modoPlantillas ? " not by templates" : " not by timetable"));
         std::array<CalculoReintegro::Item, 5> items;
         QString calculados, guardados;
         for (int k = 0; k < 5; ++k) {
