@@ -48,25 +48,36 @@ SELECT gp.Id, gp.Legajo, p.Empresa, g.Empresa AS EmpresaGuardia, gp.Desde, gp.Ci
   FROM GuardiasPersonal gp JOIN Personal p ON p.Legajo = gp.Legajo JOIN Guardias g ON g.GuardiaId = gp.GuardiaId
  WHERE gp.CierreFecha IS NOT NULL AND gp.CierreFecha < datetime(getdate(), 'start of day', '-4 days')
    AND g.AgenciaTrafico NOT IN ('RET001', 'BBL001');
+-- Each one worked out as the guard voucher window does: the meals by
+-- timetable from the attendance to the close, under the parameters in force
+-- when it was issued, some dinners blocked by hand, a taxi on some. A guard
+-- that earns nothing gets no voucher.
+INSERT INTO DemoHorarios (Clave, Empresa, Item, Salida, Llegada)
+SELECT d.Id, d.EmpresaGuardia,
+       coalesce((SELECT max(g.Item) FROM ReintegrosParametros g
+                  WHERE g.Empresa = d.EmpresaGuardia AND g.AltaFecha <= datetime(d.CierreFecha, '+3 hours')),
+                (SELECT min(g.Item) FROM ReintegrosParametros g WHERE g.Empresa = d.EmpresaGuardia)),
+       d.Desde, d.CierreFecha
+  FROM DemoValesGuardia d;
+INSERT INTO DemoItemsVale (Clave, k, Cant, Imp, Bloqueado)
+SELECT d.Id, c.k, c.Cant, c.Cant * c.Valor, c.Bloqueado OR (c.k = 3 AND d.Orden % 4 = 1)
+  FROM DemoValesGuardia d JOIN DemoComidasPorHorario c ON c.Clave = d.Id;
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp,
-    OtrosDesc, OtrosImp, BloqueoCena, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
-SELECT d.EmpresaGuardia,
-       (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = d.EmpresaGuardia)
-         + ROW_NUMBER() OVER (PARTITION BY d.EmpresaGuardia ORDER BY d.Id),
-       0, d.Empresa, d.Legajo, (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia),
-       2, 2 * v.ValorDesayuno, 1, v.ValorAlmuerzo, 1, v.ValorMerienda, 1, v.ValorCena,
-       CASE WHEN d.Orden % 3 = 0 THEN 'Taxi a la terminal' ELSE '' END, CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE WHEN d.Orden % 4 = 1 THEN '1' ELSE '0' END, 'H',
-       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + CASE WHEN d.Orden % 4 = 1 THEN 0 ELSE v.ValorCena END
-         + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE WHEN d.Orden % 4 = 1 THEN v.ValorCena ELSE 0 END,
-       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + v.ValorCena + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
-       CASE d.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
-       datetime(d.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
-  FROM DemoValesGuardia d
-  JOIN ReintegrosParametros v ON v.Empresa = d.EmpresaGuardia
-   AND v.Item = (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia);
+    BloqueoDesayuno, BloqueoAlmuerzo, BloqueoMerienda, BloqueoCena, BloqueoCama,
+    OtrosDesc, OtrosImp, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
+SELECT x.EmpresaGuardia,
+       (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = x.EmpresaGuardia)
+         + ROW_NUMBER() OVER (PARTITION BY x.EmpresaGuardia ORDER BY x.Id),
+       0, x.Empresa, x.Legajo, x.Item, x.C0, x.I0, x.C1, x.I1, x.C2, x.I2, x.C3, x.I3, x.B0, x.B1, x.B2, x.B3, x.B4,
+       CASE WHEN x.Otros > 0 THEN 'Taxi a la terminal' ELSE '' END, x.Otros, 'H',
+       x.Otros + x.Autorizado, x.NoAutorizado, x.Otros + x.Autorizado + x.NoAutorizado,
+       CASE x.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
+       datetime(x.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
+  FROM (SELECT d.Id, d.Orden, d.Empresa, d.EmpresaGuardia, d.Legajo, d.CierreFecha, h.Item,
+               CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END AS Otros, c.*
+          FROM DemoValesGuardia d JOIN DemoHorarios h ON h.Clave = d.Id JOIN DemoValesCalculados c ON c.Clave = d.Id) x
+ WHERE x.Otros + x.Autorizado + x.NoAutorizado > 0;
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT r.Empresa, r.Numero, 1, d.Id
   FROM DemoValesGuardia d
@@ -89,7 +100,12 @@ INSERT INTO PersonalReintegrosDiferencias (Empresa, Numero, DesayunoCant, Desayu
     AlmuerzoImp, AlmuerzoBloqueado, MeriendaCant, MeriendaImp, MeriendaBloqueado, CenaCant, CenaImp, CenaBloqueado,
     CamaCant, CamaImp, CamaBloqueado, MontoFijoPlantilla)
 SELECT r.Empresa, r.Numero, r.DesayunoCant, r.DesayunoImp, '0', r.AlmuerzoCant, r.AlmuerzoImp, '0', r.MeriendaCant,
-       r.MeriendaImp, '0', 2, 2 * r.CenaImp, '0', 0, 0, '0', 0
+       r.MeriendaImp, '0', r.CenaCant, r.CenaImp, '0', 0, 0, '0', 0
   FROM PersonalReintegros r
  WHERE r.Tipo = 'GU' AND r.BloqueoCena = '1';
 DROP TABLE DemoValesGuardia;
+DROP VIEW DemoValesCalculados;
+DROP TABLE DemoItemsVale;
+DROP VIEW DemoComidasPorHorario;
+DROP TABLE DemoHorarios;
+DROP TABLE DemoItemsParametros;

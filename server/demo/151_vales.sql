@@ -38,13 +38,16 @@ SELECT e.Empresa, t.Codigo, t.Descripcion, 'SUPERV', datetime(date(getdate()), '
 -- Drivers whose next voucher is still to print owe part of an earlier one.
 UPDATE PersonalReintegros
    SET Estado = 'P', OtrosDesc = 'Peajes y combustible', OtrosImp = 3000, OtrosARendir = '1',
-       TotalAutorizado = 13500, Total = 13500, ARendir = 3000, Rendido = 0
+       TotalAutorizado = TotalAutorizado - OtrosImp + 3000, Total = Total - OtrosImp + 3000, ARendir = 3000, Rendido = 0
  WHERE Estado = 'I' AND Empresa = 'ZOL' AND Tipo <> 'GU'
    AND Numero IN (SELECT min(i.Numero) FROM PersonalReintegros i
                    WHERE i.Estado = 'I' AND i.Empresa = 'ZOL' AND i.Tipo <> 'GU'
                      AND EXISTS (SELECT 1 FROM PersonalReintegros e WHERE e.Legajo = i.Legajo AND e.Estado = 'E'
                                     AND e.Empresa = 'ZOL' AND e.Numero > i.Numero)
                    GROUP BY i.Legajo ORDER BY i.Legajo LIMIT 6);
+UPDATE ServiciosReintegrosVales SET Importe = (SELECT r.Total FROM PersonalReintegros r WHERE r.Numero = ServiciosReintegrosVales.ValeId
+                                                   AND r.ServicioId = ServiciosReintegrosVales.ServicioId AND r.Tipo = 'VI')
+ WHERE ValeId IN (SELECT Numero FROM PersonalReintegros WHERE Tipo = 'VI');
 
 -- A paid voucher of a service still to come was issued on one of the last
 -- five mornings, so its print and its payment are behind us.

@@ -659,7 +659,14 @@ class PruebaImportesTecleados : public PruebaConPrograma {
             " AND s.Recorrido IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId"
             " AND t.Legajo NOT IN (s.Chofer1, s.Chofer2, s.Azafata)) AND NOT EXISTS (SELECT 1 FROM PersonalReintegros r WHERE"
             " r.ServicioId = s.ServicioId AND r.Estado <> 'A') AND EXISTS (SELECT 1 FROM PersonalReintegros r WHERE r.Empresa = 'ZOL'"
-            " AND r.Legajo = s.Chofer1 AND r.Estado <> 'A' AND r.ARendir > r.Rendido) ORDER BY s.Fecha LIMIT 1");
+            " AND r.Legajo = s.Chofer1 AND r.Estado <> 'A' AND r.ARendir > r.Rendido)"
+            // The lunch and dinner the trip earns by timetable cover what is owed.
+            " AND (SELECT sum(r.ARendir - r.Rendido) FROM PersonalReintegros r WHERE r.Empresa = 'ZOL' AND r.Legajo = s.Chofer1"
+            " AND r.Estado <> 'A' AND r.ARendir > r.Rendido) <= (SELECT CASE WHEN strftime('%H:%M', s.Fecha) < g.CobraAlmuerzo"
+            " AND (date(s.Llegada) > date(s.Fecha) OR strftime('%H:%M', s.Llegada) >= g.NoCobraAlmuerzo) THEN g.ValorAlmuerzo"
+            " ELSE 0 END + CASE WHEN strftime('%H:%M', s.Fecha) < g.CobraCena AND (date(s.Llegada) > date(s.Fecha)"
+            " OR strftime('%H:%M', s.Llegada) >= g.NoCobraCena) THEN g.ValorCena ELSE 0 END"
+            " FROM ReintegrosParametros g WHERE g.Empresa = 'ZOL' ORDER BY g.Item DESC LIMIT 1) ORDER BY s.Fecha LIMIT 1");
         QVERIFY2(!id.isEmpty(), "the demo has no service without vouchers whose first driver owes part of an earlier one");
         const auto campo = [&](const QString& c) { return m_sesion->Valor("SELECT " + c + " FROM Servicios WHERE ServicioId = " + id); };
         const QString legajo = campo("Chofer1");
