@@ -443,6 +443,7 @@ void frmPlanoMicro3::Grilla_Change(vaSpread* grilla, int col, int fila)
     if (texto.trimmed().isEmpty() || NumeroButaca(texto) > 0) {
         // A number typed over a seat keeps the seat's class; a new seat has none.
         FormatoCeldaButaca(grilla, fila, col, colorLetra, calidad);
+        ContarAsientos();
         return;
     }
     FormatoCeldaVacia(grilla, fila, col);
@@ -452,6 +453,7 @@ void frmPlanoMicro3::Grilla_Change(vaSpread* grilla, int col, int fila)
         if (!calidad.isEmpty())
             m_calidades[1].insert(QPoint(col, fila), calidad);
     }
+    ContarAsientos();
 }
 
 void frmPlanoMicro3::Grilla_KeyDown(vaSpread* grilla, int* codigo, int shift)
@@ -467,6 +469,7 @@ void frmPlanoMicro3::Grilla_KeyDown(vaSpread* grilla, int* codigo, int shift)
     if (EsServicio && ClaseDeCelda(grilla, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(grilla, fila, col);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -565,6 +568,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
     destino->SetText(col, fila, fuente->GetText(colFuente, filaFuente));
     FormatoCeldaVacia(fuente, filaFuente, colFuente);
     Activar(destino, col, fila);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -579,6 +583,7 @@ void frmPlanoMicro3::picBorrar_DragDrop(QWidget* origen)
     if (EsServicio && ClaseDeCelda(fuente, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(fuente, fila, col);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -820,8 +825,18 @@ void frmPlanoMicro3::chkDoble_Click()
     const bool doble = chkDoble->isChecked();
     fraBaja->setVisible(doble);
     fraAlta->setTitle(doble ? QStringLiteral("Plano Planta Alta") : QStringLiteral("Plano Planta Unica"));
-    if (!doble)
-        numPiso2->SetValor(0);
+    ContarAsientos();
+}
+
+// The seats of each deck and their total, as drawn: a hidden lower deck
+// counts none.
+void frmPlanoMicro3::ContarAsientos()
+{
+    const int alta = cantidad(sprPlanoAlta);
+    const int baja = chkDoble->isChecked() ? cantidad(sprPlanoBaja) : 0;
+    numPiso1->SetValor(alta);
+    numPiso2->SetValor(baja);
+    numAsientos->SetValor(alta + baja);
 }
 
 frmPlanoMicro3::Tamano frmPlanoMicro3::TamanoDe(int tamano)
@@ -873,6 +888,7 @@ void frmPlanoMicro3::optTamano_Click(int tamano)
     DimensionarGrilla(sprPlanoAlta, tamano);
     DimensionarGrilla(sprPlanoBaja, tamano);
     DimensionarVentana(tamano);
+    ContarAsientos();
 }
 
 void frmPlanoMicro3::DimensionarGrilla(vaSpread* grilla, int tamano, bool conservar)

@@ -118,6 +118,8 @@ public:
     // ---- checks and save
     bool Validar_Grilla(const vaSpread* grilla);
     int cantidad(const vaSpread* grilla) const;
+    // numPiso1, numPiso2 and numAsientos from the seats drawn.
+    void ContarAsientos();
     bool ValidarRepetidasEntrePisos();
     bool ValidarSinCalidad();
     bool GrabarButacas(const vaSpread* grilla, const QString& piso);

@@ -233,6 +233,7 @@ void frmPlanoMicro3::ElegirTamanoPlano()
     DimensionarGrilla(sprPlanoAlta, tamano, true);
     DimensionarGrilla(sprPlanoBaja, tamano, true);
     DimensionarVentana(tamano);
+    ContarAsientos();
 }
 
 // Another map of the company chosen in the list: it opens for modifying.

@@ -539,6 +539,62 @@ private Q_SLOTS:
         QCOMPARE(w.numPiso2->Valor(), 0);
         QCOMPARE(w.sprPlanoBaja->GetText(1, 1), QString("50"));   // kept while hidden
     }
+
+    // The seat counters follow every seat typed, moved, deleted or binned on
+    // either deck, fixtures and non-seat texts aside; a hidden lower deck
+    // counts none; a stored map opens with its seats counted.
+    void contadoresSiguenLosAsientos()
+    {
+        Disenador d;
+        QVERIFY(d.Abrir("A"));
+        frmPlanoMicro3& w = *d.w;
+        vaSpread* alta = w.sprPlanoAlta;
+        vaSpread* baja = w.sprPlanoBaja;
+        const auto cuenta = [&] {
+            return QStringLiteral("%1+%2=%3").arg(w.numPiso1->Valor()).arg(w.numPiso2->Valor()).arg(w.numAsientos->Valor());
+        };
+        QCOMPARE(cuenta(), QString("0+0=0"));
+        Butaca(w, alta, 1, 1, "1");
+        QCOMPARE(cuenta(), QString("1+0=1"));
+        Butaca(w, alta, 2, 1, "2");
+        Butaca(w, alta, 2, 1, "7");   // renumbered: still one seat
+        QCOMPARE(cuenta(), QString("2+0=2"));
+        w.chkDoble->click();
+        Butaca(w, baja, 1, 1, "3");
+        Butaca(w, baja, 2, 1, "4");
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        SoltarAgregado(w, 3, baja, 3, 1);   // a fixture is no seat
+        QVERIFY(Escribir(alta, 3, 1, "0"));   // nor a number that is no seat
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        Arrastrar(alta, 2, 1, baja, 4, 4);
+        QCOMPARE(cuenta(), QString("1+3=4"));
+        Arrastrar(baja, 1, 1, alta, 5, 5);
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        Arrastrar(baja, 2, 1, baja, 2, 3);   // within a deck
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        baja->SetActiveCell(2, 3);
+        QTest::keyClick(baja, Qt::Key_Delete);
+        QCOMPARE(cuenta(), QString("2+1=3"));
+        Presionar(alta, 5, 5);
+        QVERIFY(Plataforma::Arrastre::EnCurso());
+        QTest::mouseRelease(w.picBorrar, Qt::LeftButton, {}, w.picBorrar->rect().center());
+        QCOMPARE(cuenta(), QString("1+1=2"));
+        QVERIFY(Escribir(alta, 1, 1, "0"));   // typed over a seat
+        QCOMPARE(cuenta(), QString("0+1=1"));
+        w.chkDoble->click();
+        QCOMPARE(cuenta(), QString("0+0=0"));
+        w.chkDoble->click();
+        QCOMPARE(cuenta(), QString("0+1=1"));
+
+        PlanosDePrueba::Crear(d.a, 86, "A,1,1,1;A,1,2,2;A,2,1,Esc;B,1,1,3;B,1,2,4;B,2,2,5", 2);
+        frmPlanoMicro3 m;
+        m.Opcion = "M";
+        m.Empresa = "ZOL";
+        m.Distribucion = "86";
+        QVERIFY(m.Design());
+        QCOMPARE(QStringLiteral("%1+%2=%3").arg(m.numPiso1->Valor()).arg(m.numPiso2->Valor()).arg(m.numAsientos->Valor()),
+                 QString("2+3=5"));
+    }
 };
 
 ZOLM_PRUEBA(PruebaDisenadorPlano)
