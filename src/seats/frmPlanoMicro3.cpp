@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "ui/ColorWindows.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/clsDistribucion.h"
 #include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
@@ -292,7 +293,9 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     txtCodigo->installEventFilter(this);
     // The map and its header; the palettes of fixtures and classes are picked from.
     VigilarCambios({this});
-    NoSonCambios({grdAgregados, grdCalidades});
+    NoSonCambios({grdAgregados, grdCalidades, cboDistribucion});
+    // Another map chosen replaces the one drawn: asked about first.
+    m_distribucion = new ComboQueRecarga(this, cboDistribucion);
 }
 
 frmPlanoMicro3::~frmPlanoMicro3() = default;

@@ -24,6 +24,7 @@
 
 #include "ui/Ventana.h"
 
+class ComboQueRecarga;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -229,6 +230,7 @@ private:
     std::array<QHash<QPoint, QString>, 2> m_calidades;
     QColor m_colorMuestra;
     int m_tamano = 0;
+    ComboQueRecarga* m_distribucion = nullptr;
     bool m_exito = false;
     bool m_disenado = false;
     bool m_conTamanos = true;

@@ -14,6 +14,7 @@
 #include "DisenadorDePrueba.h"
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "platform/Mensajes.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "ui/ColorWindows.h"
@@ -538,6 +539,42 @@ private Q_SLOTS:
         QCOMPARE(w.fraAlta->title(), QString("Plano Planta Unica"));
         QCOMPARE(w.numPiso2->Valor(), 0);
         QCOMPARE(w.sprPlanoBaja->GetText(1, 1), QString("50"));   // kept while hidden
+    }
+
+    // A seat drawn, then another map chosen from the designer's list: asked
+    // about once; "No" keeps the drawing and the list as it was; "Sí" opens
+    // the chosen map with nothing left to ask about.
+    void otroPlanoDeLaListaPreguntaAntes()
+    {
+        Disenador d;
+        PlanosDePrueba::Crear(d.a, 85, "A,1,1,1;A,1,2,2");
+        d.w->conCombo = true;
+        d.a.app.Empresa = QStringLiteral("ZOL");   // the map chosen opens in the session's company
+        QVERIFY(d.Abrir("A"));
+        frmPlanoMicro3& w = *d.w;
+        QVERIFY(Usuario::Mostrar(&w));
+        const int i = w.cboDistribucion->findText(QStringLiteral("85"), Qt::MatchStartsWith);
+        QVERIFY2(i >= 0, "the list lacks the map just made");
+        const QString otro = w.cboDistribucion->itemText(i);
+        Butaca(w, w.sprPlanoAlta, 3, 3, "9");
+        QVERIFY(w.HayCambiosSinGuardar());
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(!Usuario::ElegirDeLista(w.cboDistribucion, otro));   // refused: the list shows what it showed
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.cboDistribucion->currentIndex(), -1);
+        QCOMPARE(w.sprPlanoAlta->GetText(3, 3), QString("9"));
+        QCOMPARE(w.Opcion, QString("A"));
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::ElegirDeLista(w.cboDistribucion, otro));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.Opcion, QString("M"));
+        QCOMPARE(w.txtCodigo->text(), QString("85"));
+        QCOMPARE(w.sprPlanoAlta->GetText(3, 3), QString());
+        QCOMPARE(w.numAsientos->Valor(), 2);
+        QVERIFY(!w.HayCambiosSinGuardar());
     }
 
     // The seat counters follow every seat typed, moved, deleted or binned on
