@@ -3,6 +3,7 @@
 // to every seat, colours, and the three sizes.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
