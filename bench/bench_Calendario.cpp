@@ -21,7 +21,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "server/engine/BaseDeDatos.h"
-#include "server/engine/Dialecto.h"
+#include "server/engine/Conexion.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -63,10 +63,10 @@ int main(int argc, char** argv)
         }
         filas += QStringLiteral("INSERT INTO ModelosPeriodos VALUES ('ZOL', 'B001', %1, '%2');").arg(anio).arg(meses.join("', '"));
     }
-    sqlite3* base = nullptr;
-    const bool escrito = sqlite3_open(archivo.toUtf8().constData(), &base) == SQLITE_OK
-        && Servidor::RegistrarDialecto(base) == SQLITE_OK  // the collations the columns are declared with
-        && sqlite3_exec(base, filas.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    // A connection of the server's own: its functions (the audit triggers
+    // stamp with getdate()) and the collations the columns are declared with.
+    sqlite3* base = Servidor::AbrirConexion(archivo, false, nullptr, nullptr);
+    const bool escrito = base && sqlite3_exec(base, filas.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(base);
     if (!escrito) {
         std::fprintf(stderr, "fixture failed\n");

@@ -93,15 +93,19 @@ int main(int argc, char** argv)
     Llamada llamada(QStringLiteral("Servicios_Diagrama_Grilla4"));
     for (const QString& argumento : d.ArgumentosBusqueda())
         llamada.Texto(argumento);
+    // In turn, so that both meet the same machine: the best of fifteen rounds of each.
     int filasServidor = 0;
-    const double servidor = MejorMs(5, [&] {
-        app.ConsultarSQL(llamada);
-        filasServidor = app.cantidad();
-    });
-    const double pintado = MejorMs(5, [&] {
-        d.Buscar();
-        d.Grilla->viewport()->repaint();
-    });
+    double servidor = 1e300, pintado = 1e300;
+    for (int vez = 0; vez < 15; ++vez) {
+        servidor = std::min(servidor, MejorMs(1, [&] {
+            app.ConsultarSQL(llamada);
+            filasServidor = app.cantidad();
+        }));
+        pintado = std::min(pintado, MejorMs(1, [&] {
+            d.Buscar();
+            d.Grilla->viewport()->repaint();
+        }));
+    }
     std::printf("%d bars from the server, %d grid rows over %d days\n", filasServidor, d.Grilla->MaxRows(), d.Grilla->Dias());
     if (filasServidor != kServicios * kDias || d.Grilla->MaxRows() < 2000) {
         std::fprintf(stderr, "the diagram did not load the rows\n");
@@ -110,7 +114,7 @@ int main(int argc, char** argv)
     Medicion::Informar("server call alone", servidor, "ms", true, "for reference");
     Medicion::Informar("search call to painted diagram", pintado, "ms", true, "for reference");
     const double razon = pintado / servidor;
-    Medicion::Informar("painted diagram / server call", razon, "x", razon <= 1.5, "at most 1.5x");
+    Medicion::Informar("painted diagram / server call", razon, "x", razon <= 1.2, "at most 1.2x");
 
     // A page down at a time through the rows, each repaint on its own.
     constexpr int kPasos = 100;

@@ -22,7 +22,7 @@
 #include "pricing/promotions/GrillaMatrizTramos.h"
 #include "pricing/promotions/frmServiciosPromociones2.h"
 #include "server/engine/BaseDeDatos.h"
-#include "server/engine/Dialecto.h"
+#include "server/engine/Conexion.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -67,10 +67,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDate dia = QDate::currentDate().addDays(7);
-    sqlite3* base = nullptr;
-    const bool escrito = sqlite3_open(archivo.toUtf8().constData(), &base) == SQLITE_OK
-        && Servidor::RegistrarDialecto(base) == SQLITE_OK  // the collations the columns are declared with
-        && sqlite3_exec(base, Fixture(dia).toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    // A connection of the server's own: its functions (the audit triggers
+    // stamp with getdate()) and the collations the columns are declared with.
+    sqlite3* base = Servidor::AbrirConexion(archivo, false, nullptr, nullptr);
+    const bool escrito = base && sqlite3_exec(base, Fixture(dia).toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(base);
     if (!escrito) {
         std::fprintf(stderr, "fixture failed\n");

@@ -21,7 +21,7 @@
 #include "ui/board/TableroPasajeros.h"
 #include "seats/transfer/frmServiciosRevolear2.h"
 #include "server/engine/BaseDeDatos.h"
-#include "server/engine/Dialecto.h"
+#include "server/engine/Conexion.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -42,9 +42,12 @@ constexpr int kRecorrido = 990;
 // passengers: seven four-stop stretches a seat, seats 1 to 60.
 QString PrepararBase(const QString& archivo, TableroPasajeros::ClaveServicio claves[2])
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(archivo.toUtf8().constData(), &db);
-    Servidor::RegistrarDialecto(db);  // the collations the columns are declared with
+    // A connection of the server's own: its functions (the audit triggers
+    // stamp with getdate()) and the collations the columns are declared with.
+    QString abierta;
+    sqlite3* db = Servidor::AbrirConexion(archivo, false, nullptr, &abierta);
+    if (!db)
+        return abierta;
     const QString sql = QStringLiteral(
         "INSERT INTO Paradas (Parada, Descripcion, Abreviatura, Localidad, Provincia)"
         " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
@@ -195,9 +198,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // In turn, so that both meet the same machine; then the window painted.
+    // In turn, so that both meet the same machine (the best of fifteen
+    // rounds of each); then the window painted.
     double servidor = 1e300, tablero = 1e300, pintado = 1e300;
-    for (int vez = 0; vez < 7; ++vez) {
+    for (int vez = 0; vez < 15; ++vez) {
         servidor = std::min(servidor, MejorMs(1, llamadasServidor));
         preparar();
         tablero = std::min(tablero, MejorMs(1, cargarTablero));
@@ -245,7 +249,7 @@ int main(int argc, char** argv)
 
     std::printf("\n");
     Informar("the server calls alone (two loads and their classes)", servidor, "ms", true, "reference");
-    Informar("both sides loaded and drawn", tablero, "ms", tablero <= 1.5 * servidor, "at most 1.5x the server calls");
+    Informar("both sides loaded and drawn", tablero, "ms", tablero <= 1.2 * servidor, "at most 1.2x the server calls");
     Informar("the loaded window painted whole", pintado, "ms", true, "reference");
     Informar("a drag frame: pointer move and paint", movimiento, "ms", movimiento < 16, "under 16 ms");
     Informar("a drop frame: reseat and paint", caida, "ms", caida < 16, "under 16 ms");

@@ -139,7 +139,8 @@ SELECT f.Empresa, f.Base + f.n,
                      WHEN 'Siniestrado' THEN 'Choque leve en ruta, espera la pericia del seguro'
                      WHEN 'Reserva' THEN 'Unidad de reserva de la cabecera'
                      WHEN 'Baja' THEN 'Vendida' ELSE '' END,
-       datetime(date(getdate()), '-' || (f.n * 13 % 90) || ' days', '+9 hours'), 'SUPERV',
+       min(datetime(date(getdate()), '-' || (f.n * 13 % 90) || ' days', '+9 hours'), datetime(getdate(), '-' || (10 + f.n % 50) || ' minutes')),
+       'SUPERV',
        f.CabeceraId,
        CASE WHEN f.n % 13 = 0 THEN NULL
             ELSE CASE f.CabeceraId WHEN 1 THEN CASE f.n % 3 WHEN 0 THEN 'L010' WHEN 1 THEN 'L020' ELSE 'L030' END

@@ -265,7 +265,8 @@ INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distrib
 SELECT s.Empresa, 'R' || substr(s.Servicio, 2, 3), datetime(s.Fecha, '+5 minutes'), 'RE', s.Clase, s.Recorrido,
        s.Distribucion, 'AC', datetime(s.Llegada, '+5 minutes'), s.AgenciaTrafico, s.Linea, s.Grupo, s.Pool, s.Calidad,
        s.TipoServicio, 1, s.Vendidos / 2, s.Vendidos / 2, 'Dársena 25', s.EsIda, 'GEN', s.KmsPactados, s.HorasPactadas,
-       s.LlevaAzafata, s.DosConductores, datetime(s.Fecha, '-3 days'), 'SUPERV'
+       s.LlevaAzafata, s.DosConductores,
+       min(datetime(s.Fecha, '-3 days'), datetime(getdate(), '-' || (180 + s.ServicioId % 240) || ' minutes')), 'SUPERV'
 FROM Servicios s
 WHERE s.Servicio IN ('1005', '2001', '9001', '9003') AND strftime('%w', s.Fecha) IN ('0', '5');
 
@@ -284,7 +285,7 @@ SELECT v.Empresa, v.Servicio, datetime(date(getdate(), 'start of day', d.Dia || 
                                      AND p.Orden = 1 + (80 + (d.Dia + 2) * 7) % p.Total) END,
        CASE WHEN d.Dia <= 3 THEN v.Empresa END,
        CASE WHEN d.Dia < 0 THEN 'E' WHEN d.Dia % 3 = 0 THEN 'P' ELSE '' END,
-       r.Kms, (r.Minutos + 30) / 60, datetime(getdate(), 'start of day', (d.Dia - 3) || ' days'), 'SUPERV'
+       r.Kms, (r.Minutos + 30) / 60, datetime(getdate(), 'start of day', (min(d.Dia, 1) - 3) || ' days'), 'SUPERV'
 FROM (SELECT 'ZOL' AS Empresa, 'V102' AS Servicio, '04:00' AS Hora, 102 AS Recorrido, 2 AS Distribucion, 'RET001' AS Agencia,
              'L010' AS Linea, 'SC' AS Calidad
       UNION ALL SELECT 'RPA', 'V112', '03:30', 112, 1, 'BBL001', 'P100', 'CO') v
@@ -311,7 +312,7 @@ SELECT e.Empresa, printf('F%03d', d.Dia + 10), datetime(date(getdate(), 'start o
        CASE WHEN d.Dia <= 5 THEN (SELECT p.Legajo FROM DemoPersonal p WHERE p.Empresa = e.Empresa AND p.Funcion = 'Conductor'
                                      AND p.Orden = 1 + (83 + (d.Dia + 2) * 7) % p.Total) END,
        CASE WHEN d.Dia <= 5 THEN e.Empresa END, 1, 'Dársena 40',
-       datetime(getdate(), 'start of day', (d.Dia - 10) || ' days'), 'SUPERV'
+       datetime(getdate(), 'start of day', (min(d.Dia, 8) - 10) || ' days'), 'SUPERV'
 FROM (SELECT 'ZOL' AS Empresa, '06:00' AS Hora, 12 AS Horas, 1 AS Distribucion, 'RET001' AS Agencia, 'CA' AS Calidad,
              'Contingente turístico' AS Contrato, 'Retiro' AS Origen, 'Termas de Río Hondo' AS Destino
       UNION ALL SELECT 'RPA', '05:30', 9, 1, 'MDP001', 'CO', 'Viaje escolar', 'Mar del Plata', 'Tandil - Sierras') e
@@ -360,7 +361,7 @@ WHERE s.ServicioId % 6 = 0 AND rp.Orden IN (2, 3)
   AND rp.Orden < (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido);
 
 -- The sales module at work: seats being sold, stocks held for agencies, and
--- services it keeps locked until the day before they leave.
+-- services it locked in the last hour.
 INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde)
 SELECT ServicioId, 1 + ServicioId % 40, datetime(getdate(), '-3 minutes')
 FROM Servicios WHERE ServicioId % 41 = 0 AND Estado = 'AC' AND Fecha >= getdate();
@@ -368,7 +369,7 @@ INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas)
 SELECT ServicioId, CASE Empresa WHEN 'ZOL' THEN 'ROS002' ELSE 'TAN002' END, 4
 FROM Servicios WHERE ServicioId % 37 = 0 AND Estado = 'AC';
 INSERT INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta)
-SELECT ServicioId, 'VTA', 'VENTAS', 'VENTAS', datetime(Fecha, '-1 day')
+SELECT ServicioId, 'VTA', 'VENTAS', 'VENTAS', datetime(getdate(), '-' || (5 + ServicioId % 50) || ' minutes')
 FROM Servicios WHERE ServicioId % 53 = 0 AND Estado = 'AC' AND Fecha >= datetime(getdate(), '+1 day');
 
 DROP TABLE DemoRecorridos;

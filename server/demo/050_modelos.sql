@@ -225,7 +225,8 @@ SELECT d.Empresa, d.Modelo, d.Hora, d.Descripcion, d.Recorrido, d.Distribucion,
        CASE d.Rol WHEN 'I' THEN printf('%04d', CAST(d.Modelo AS INT) + 1)
                   WHEN 'V' THEN printf('%04d', CAST(d.Modelo AS INT) - 1) END,
        d.PVAuto,
-       datetime(d.Desde, '-20 days', '+9 hours'), 'SUPERV'
+       min(datetime(d.Desde, '-20 days', '+9 hours'), datetime(getdate(), 'start of day', '-' || (1 + d.Orden % 20) || ' days', '+9 hours')),
+       'SUPERV'
   FROM DemoPlan d
   LEFT JOIN DemoPlanosConCalidades c ON c.Empresa = d.Empresa AND c.Distribucion = d.Distribucion
   LEFT JOIN DemoRecorridosExtremos e ON e.Recorrido = d.Recorrido

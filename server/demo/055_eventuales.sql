@@ -1,7 +1,9 @@
 -- Released stock of the stocked demo services: two seats each, held for a
--- week and released three days before the departure.
+-- week and released three days before the departure (the departures still
+-- further ahead held them two days ago and released them yesterday).
 INSERT INTO ServiciosStockHistoria (ServicioId, Agencia, Butaca, OrdenDesde, Usuario, Alta, Baja)
-SELECT k.ServicioId, k.Agencia, 30 + n.n, 1, 'SUPERV', datetime(s.Fecha, '-10 days'), datetime(s.Fecha, '-3 days')
+SELECT k.ServicioId, k.Agencia, 30 + n.n, 1, 'SUPERV', min(datetime(s.Fecha, '-10 days'), datetime(getdate(), '-2 days')),
+       min(datetime(s.Fecha, '-3 days'), datetime(getdate(), '-1 days'))
   FROM ServiciosStock k JOIN Servicios s ON s.ServicioId = k.ServicioId
  CROSS JOIN (SELECT 1 AS n UNION ALL SELECT 2) n;
 

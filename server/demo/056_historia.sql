@@ -109,6 +109,25 @@ UPDATE ServiciosHistoria
  WHERE Tipo NOT IN ('SE', 'AC', 'DE')
    AND Fecha < (SELECT datetime(s.AltaFecha, '+2 hours') FROM Servicios s WHERE s.ServicioId = ServiciosHistoria.ServicioId);
 
+-- Nor after the moment the demo is made: the events of a service that would
+-- fall later (those counted back from a departure still far ahead) close up
+-- towards its putting on sale, in their order, the last one now.
+CREATE TEMP TABLE DemoHistoriaEscala AS
+SELECT h.ServicioId, datetime(s.AltaFecha, '+2 hours') AS Desde,
+       (julianday(getdate()) - julianday(datetime(s.AltaFecha, '+2 hours')))
+       / (julianday(max(h.Fecha)) - julianday(datetime(s.AltaFecha, '+2 hours'))) AS Razon
+  FROM ServiciosHistoria h
+  JOIN Servicios s ON s.ServicioId = h.ServicioId
+ WHERE h.HistoriaId > (SELECT Id FROM DemoHistoriaInicio)
+ GROUP BY h.ServicioId, s.AltaFecha
+HAVING max(h.Fecha) > getdate();
+UPDATE ServiciosHistoria
+   SET Fecha = (SELECT datetime(julianday(e.Desde) + (julianday(ServiciosHistoria.Fecha) - julianday(e.Desde)) * e.Razon)
+                  FROM DemoHistoriaEscala e WHERE e.ServicioId = ServiciosHistoria.ServicioId)
+ WHERE HistoriaId > (SELECT Id FROM DemoHistoriaInicio)
+   AND Fecha > (SELECT e.Desde FROM DemoHistoriaEscala e WHERE e.ServicioId = ServiciosHistoria.ServicioId);
+DROP TABLE DemoHistoriaEscala;
+
 -- The texts as the writers of the history word them: when and who, then the
 -- detail; the texts the server composes whole carry them at their end.
 UPDATE ServiciosHistoria

@@ -8,7 +8,8 @@ INSERT INTO UnidadesTacografos (Empresa, Chasis, Marca, Usuario, Fecha, EmpresaL
 SELECT i.Empresa, i.Chasis,
        CASE i.Interno % 4 WHEN 0 THEN 'VDO' WHEN 1 THEN 'Stoneridge' WHEN 2 THEN 'Kienzle' ELSE 'Actia' END,
        CASE WHEN i.Interno % 3 = 0 THEN 'SUPERV' ELSE '' END,
-       CASE WHEN i.Interno % 3 = 0 THEN datetime(date(getdate()), '-' || (i.Interno % 200) || ' days', '+10 hours') END,
+       CASE WHEN i.Interno % 3 = 0 THEN min(datetime(date(getdate()), '-' || (i.Interno % 200) || ' days', '+10 hours'),
+                                            datetime(getdate(), '-' || (10 + i.Interno % 50) || ' minutes')) END,
        CASE WHEN i.Interno % 3 = 0 THEN i.Empresa ELSE '' END,
        CASE WHEN i.Interno % 3 = 0 THEN c.Legajo END
   FROM Internos i

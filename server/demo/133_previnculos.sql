@@ -7,7 +7,7 @@
 INSERT INTO ServiciosVinculaciones (Empresa, Servicio1Id, Servicio2Id, Tipo, ParadaDesde, AltaFecha, AltaUsuario)
 SELECT a.Empresa, a.ServicioId, b.ServicioId, a.VinculacionEstado,
        (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = a.Recorrido ORDER BY rp.Orden LIMIT 1),
-       datetime(a.Fecha, '-10 days'), 'SUPERV'
+       min(datetime(a.Fecha, '-10 days'), datetime(getdate(), '-1 days', '+' || (a.ServicioId % 600) || ' minutes')), 'SUPERV'
   FROM Servicios a JOIN Servicios b ON b.ServicioId = a.VinculadoId
  WHERE a.VinculacionEstado IN ('P', 'V') AND b.VinculadoId = a.ServicioId
    AND (a.Fecha < b.Fecha OR (a.Fecha = b.Fecha AND a.Servicio < b.Servicio));

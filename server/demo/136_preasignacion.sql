@@ -3,8 +3,9 @@
 -- pre-assigned on its whole journey, and in 13 days a driver 1 on its first
 -- two stages; 2001 in 15 days a driver 1; the off-line trip of 9 days ahead a
 -- driver 1. Pair 2, confirmed, drives 1003 in 10 days (so it is on that
--- service's stages); an auxiliary of 1003 in 11 days was cancelled; the
--- driver 1 pre-assigned to 1003 two days ago lapsed when it left.
+-- service's stages); an auxiliary of 1003 in 11 days was cancelled (both a
+-- few hours ago); the driver 1 pre-assigned to 1003 two days ago lapsed when
+-- it left.
 
 CREATE TEMP TABLE DemoQuien AS
 SELECT 'P' || pp.Pareja AS Quien, pp.Mitad AS n, pp.Legajo FROM PersonalParejas pp WHERE pp.Empresa = 'ZOL' AND pp.Pareja IN (1, 2)
@@ -37,7 +38,8 @@ SELECT s.ServicioId, d.Rol, 'ZOL', d.Legajo,
        CASE WHEN s.Recorrido IS NULL THEN NULL ELSE coalesce(d.Hasta, (SELECT max(Orden) FROM ServiciosTramos t WHERE t.ServicioId = s.ServicioId)) END,
        d.Estado, 'SUPERV', datetime(s.Fecha, '-20 days'),
        CASE WHEN d.Estado = '00' THEN '' ELSE 'SUPERV' END,
-       CASE d.Estado WHEN '00' THEN NULL WHEN '03' THEN datetime(s.Fecha, '+1 hour') ELSE datetime(s.Fecha, '-5 days') END,
+       CASE d.Estado WHEN '00' THEN NULL WHEN '03' THEN datetime(s.Fecha, '+1 hour')
+            ELSE min(datetime(s.Fecha, '-5 days'), datetime(getdate(), '-3 hours')) END,
        d.Mensaje
   FROM DemoPre d
   JOIN Servicios s ON s.Empresa = 'ZOL' AND s.Servicio = d.Servicio AND s.Refuerzo = 0

@@ -79,10 +79,11 @@ SELECT e.Empresa, printf('PR%02d', n.n), 5 * (n.n + 1)
 
 INSERT INTO ServiciosPuntosAdicionales (ServicioId, Puntos, Usuario, Fecha)
 SELECT ServicioId, 50 * (1 + ServicioId % 6), CASE WHEN ServicioId % 2 = 0 THEN 'SUPERV' ELSE 'DESPACH' END,
-       datetime(Fecha, '-' || (3 + ServicioId % 9) || ' days')
+       min(datetime(Fecha, '-' || (3 + ServicioId % 9) || ' days'), datetime(getdate(), '-' || (1 + ServicioId % 9) || ' hours'))
   FROM Servicios WHERE Estado IN ('AC', 'IN') AND Recorrido IS NOT NULL AND ServicioId % 4 = 0;
 INSERT INTO ServiciosPuntosAdicionalesHist (ServicioId, PuntosAnteriores, Puntos, Usuario, Fecha)
-SELECT ServicioId, 0, 50, 'DESPACH', datetime(Fecha, '-12 days') FROM ServiciosPuntosAdicionales WHERE ServicioId % 8 = 0
+SELECT p.ServicioId, 0, 50, 'DESPACH', min(datetime(s.Fecha, '-12 days'), datetime(getdate(), '-2 days'))
+  FROM ServiciosPuntosAdicionales p JOIN Servicios s ON s.ServicioId = p.ServicioId WHERE p.ServicioId % 8 = 0
 UNION ALL
 SELECT ServicioId, CASE WHEN ServicioId % 8 = 0 THEN 50 ELSE 0 END, Puntos, Usuario, Fecha FROM ServiciosPuntosAdicionales
 ORDER BY 5;
@@ -98,7 +99,7 @@ SELECT a.Empresa, a.Agencia,
 -- A few services with marks of their own, each set by one recorded change.
 CREATE TEMP TABLE DemoComisiones AS
 SELECT s.ServicioId, ae.Agencia, 1 - ae.Comision AS Comision, ae.Comision AS Anterior,
-       datetime(s.Fecha, '-5 days') AS Fecha
+       min(datetime(s.Fecha, '-5 days'), datetime(getdate(), '-' || (1 + s.ServicioId % 7) || ' hours')) AS Fecha
   FROM Servicios s JOIN Agencias_Empresas ae ON ae.Empresa = s.Empresa
  WHERE s.Estado = 'AC' AND s.Recorrido IS NOT NULL AND s.ServicioId % 10 = 3
    AND (unicode(substr(ae.Agencia, 2, 1)) + s.ServicioId) % 3 = 0;
@@ -124,7 +125,7 @@ SELECT h.Id, ae.Agencia, ae.Comision, 1 - ae.Comision
 -- ---- traffic agencies of services and models
 
 INSERT INTO Servicios_Agencias_Trafico (ServicioId, Agencia, Usuario, Fecha)
-SELECT s.ServicioId, a.Agencia, 'SUPERV', datetime(s.Fecha, '-7 days')
+SELECT s.ServicioId, a.Agencia, 'SUPERV', min(datetime(s.Fecha, '-7 days'), datetime(getdate(), '-' || (2 + s.ServicioId % 11) || ' hours'))
   FROM Servicios s JOIN Agencias a ON a.Empresa = s.Empresa AND a.EsTrafico = 'S' AND a.Agencia <> s.AgenciaTrafico
  WHERE s.Estado = 'AC' AND s.Recorrido IS NOT NULL AND s.ServicioId % 5 = 0
    AND (unicode(substr(a.Agencia, 1, 1)) + s.ServicioId) % 3 = 0;

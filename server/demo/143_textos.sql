@@ -120,16 +120,21 @@ INSERT INTO BoletosCondicionesLegales (Empresa, Texto, AltaUsuario, AltaFecha, M
 
 -- Platform notices requested at Retiro for departures of the coming days:
 -- some given, some still pending.
+-- Each asked for the day before its departure, or in the last hours when
+-- that day is still to come; the request's day is the day it was entered.
 INSERT INTO ServiciosNotificacionPedidos (ServicioId, Agencia, Solicitante, NroOrden, FechaPedido, Notificado, AltaUsuario, AltaFecha)
-SELECT s.ServicioId, 'RET001',
-       CASE s.ServicioId % 3 WHEN 0 THEN 'Jefe de plataforma Gómez' WHEN 1 THEN 'Terminal Retiro - Turno mañana'
+SELECT p.ServicioId, 'RET001',
+       CASE p.ServicioId % 3 WHEN 0 THEN 'Jefe de plataforma Gómez' WHEN 1 THEN 'Terminal Retiro - Turno mañana'
                              ELSE 'Inspector Fernández' END,
-       printf('OP-%05d', s.ServicioId), date(s.Fecha, '-1 day'),
-       CASE WHEN s.ServicioId % 2 = 0 THEN 1 ELSE 0 END, 'DESPACH', datetime(s.Fecha, '-1 day', '+2 hours')
-  FROM Servicios s
- WHERE s.Empresa = 'ZOL' AND s.AgenciaTrafico = 'RET001' AND s.Estado = 'AC'
-   AND s.Fecha BETWEEN datetime(getdate(), 'start of day', '+1 day') AND datetime(getdate(), 'start of day', '+4 days')
-   AND s.ServicioId % 4 = 0;
+       printf('OP-%05d', p.ServicioId), date(p.Alta),
+       CASE WHEN p.ServicioId % 2 = 0 THEN 1 ELSE 0 END, 'DESPACH', p.Alta
+  FROM (SELECT s.ServicioId,
+               min(datetime(s.Fecha, '-1 day', '+2 hours'), datetime(getdate(), '-' || (1 + s.ServicioId % 5) || ' hours')) AS Alta
+          FROM Servicios s
+         WHERE s.Empresa = 'ZOL' AND s.AgenciaTrafico = 'RET001' AND s.Estado = 'AC'
+           AND s.Fecha BETWEEN datetime(getdate(), 'start of day', '+1 day') AND datetime(getdate(), 'start of day', '+4 days')
+           AND s.ServicioId % 4 = 0) p
+ ORDER BY p.ServicioId;
 UPDATE Servicios SET Notificado = 1
  WHERE ServicioId IN (SELECT ServicioId FROM ServiciosNotificacionPedidos WHERE Notificado = 1);
 

@@ -93,7 +93,8 @@ UPDATE PersonalReintegros
  WHERE Estado = 'P';
 INSERT INTO PersonalReintegrosPagos (Orden, Empresa, Agencia, Fecha, Usuario, Importe)
 SELECT MovimientoId, Empresa, Agencia, Fecha, Usuario, Importe FROM Agencias_CtaCte WHERE Tipo = 'R+' ORDER BY MovimientoId;
-UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A' AND Tipo <> 'GU';
+UPDATE PersonalReintegros SET AnuladoFecha = min(datetime(AltaFecha, '+1 hour'), getdate()), AnuladoUsuario = 'SUPERV'
+ WHERE Estado = 'A' AND Tipo <> 'GU';
 
 -- What was settled so far, with a receipt of tolls: the next day, or two
 -- hours after the payment (or now, when sooner) when that day has not come yet.

@@ -36,13 +36,15 @@ SELECT p.Id, t.ConceptoTipoID, v.column4, v.column5
 -- The services of the week before and after today keep the template of their company
 -- on their first driver, and overtime on their second.
 INSERT INTO Conceptos_Servicios_Personal (ServicioId, Rol, Empresa, Legajo, ConceptoTipoID, ValorKms, ValorHs, PlantillaId, Usuario, Fecha)
-SELECT s.ServicioId, 'C1', coalesce(s.EmpresaChofer1, s.Empresa), s.Chofer1, i.ConceptoTipoID, i.ValorKms, i.ValorHs, p.Id, 'SUPERV', s.Fecha
+SELECT s.ServicioId, 'C1', coalesce(s.EmpresaChofer1, s.Empresa), s.Chofer1, i.ConceptoTipoID, i.ValorKms, i.ValorHs, p.Id, 'SUPERV',
+       min(s.Fecha, datetime(getdate(), '-' || (5 + s.ServicioId % 120) || ' minutes'))
   FROM Servicios s
   JOIN Conceptos_Plantillas p ON p.Empresa = s.Empresa AND p.Descripcion IN ('Larga distancia', 'Servicio regular')
   JOIN Conceptos_Plantillas_Items i ON i.PlantillaId = p.Id
  WHERE s.Chofer1 IS NOT NULL AND s.Estado = 'AC' AND s.Fecha BETWEEN datetime(getdate(), 'start of day', '-7 days') AND datetime(getdate(), 'start of day', '+8 days');
 INSERT INTO Conceptos_Servicios_Personal (ServicioId, Rol, Empresa, Legajo, ConceptoTipoID, ValorKms, ValorHs, PlantillaId, Usuario, Fecha)
-SELECT s.ServicioId, 'C2', coalesce(s.EmpresaChofer2, s.Empresa), s.Chofer2, t.ConceptoTipoID, 0, 1100, NULL, 'SUPERV', s.Fecha
+SELECT s.ServicioId, 'C2', coalesce(s.EmpresaChofer2, s.Empresa), s.Chofer2, t.ConceptoTipoID, 0, 1100, NULL, 'SUPERV',
+       min(s.Fecha, datetime(getdate(), '-' || (5 + s.ServicioId % 120) || ' minutes'))
   FROM Servicios s JOIN Conceptos_Tipos t ON t.Empresa = s.Empresa AND t.Descripcion = 'Horas extra'
  WHERE s.Chofer2 IS NOT NULL AND s.Estado = 'AC' AND s.Fecha BETWEEN datetime(getdate(), 'start of day', '-7 days') AND datetime(getdate(), 'start of day', '+8 days');
 

@@ -5,6 +5,7 @@
 -- to three days ahead: past departures checked and tested, the next twelve
 -- hours partly confirmed with printed alcohol-test forms waiting for their
 -- results, later ones still open; one departure in eleven has no checks.
+-- Whatever was confirmed or printed ahead of time was done by now.
 
 UPDATE Agencias_CabecerasTrafico
    SET Taller = 90 + 30 * (Id % 3), Limpieza = 45 + 15 * (Id % 2), Suministros = 60,
@@ -40,10 +41,11 @@ SELECT v.ServicioId, v.Fecha, v.Cabecera, v.Conductores,
 INSERT INTO Servicios_ControlesdeSalida (ServicioId, Area, Cabecera, FechaSugerida, Confirmado, FechaConfirmacion,
                                          UsuarioConfirmacion, AltaUsuario, AltaFecha)
 SELECT d.ServicioId, a.Area, d.Cabecera, datetime(d.Fecha, '-' || a.Minutos || ' minutes'), a.Confirmado,
-       CASE WHEN a.Confirmado = 1 THEN datetime(d.Fecha, '-' || (a.Minutos - 5) || ' minutes') END,
+       CASE WHEN a.Confirmado = 1 THEN min(datetime(d.Fecha, '-' || (a.Minutos - 5) || ' minutes'),
+                                           datetime(getdate(), '-' || (1 + d.ServicioId % 20) || ' minutes')) END,
        CASE WHEN a.Confirmado = 1 THEN CASE WHEN a.Area IN ('TA', 'LI') AND d.ServicioId % 2 = 0 THEN 'DESPACH' ELSE 'SUPERV' END
             ELSE '' END,
-       'PROCESO', datetime(d.Fecha, '-2 days')
+       'PROCESO', min(datetime(d.Fecha, '-2 days'), datetime(getdate(), '-1 hours'))
   FROM DemoControlesSalidas d
   JOIN (SELECT x.ServicioId, 'TA' AS Area, x.Taller AS Minutos,
                CASE x.Etapa WHEN 0 THEN 1 WHEN 1 THEN x.ServicioId % 3 = 0 ELSE 0 END AS Confirmado
@@ -70,7 +72,7 @@ SELECT d.ServicioId, s.Chofer1, s.Chofer2,
        CASE WHEN d.Etapa = 0 AND s.Chofer1 IS NOT NULL THEN 0 END,
        CASE WHEN d.Etapa = 0 AND s.Chofer2 IS NOT NULL THEN 0 END,
        CASE WHEN d.Etapa = 0 THEN 1 ELSE 0 END,
-       'SUPERV', datetime(d.Fecha, '-90 minutes'),
+       'SUPERV', min(datetime(d.Fecha, '-90 minutes'), datetime(getdate(), '-' || (5 + d.ServicioId % 30) || ' minutes')),
        CASE WHEN d.Etapa = 0 THEN 'SUPERV' ELSE '' END,
        CASE WHEN d.Etapa = 0 THEN datetime(d.Fecha, '-30 minutes') END
   FROM DemoControlesSalidas d

@@ -79,7 +79,7 @@ QString Disparador(const TablaAuditada& t, const QStringList& columnas, Operacio
                              : QString();
     return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3%4\nBEGIN\n"
                           "    INSERT INTO Auditorias (Tabla, Clave, Operacion, Fecha)\n"
-                          "    VALUES (%5, %6, %7, datetime('now', 'localtime'));\n"
+                          "    VALUES (%5, %6, %7, getdate());\n"
                           "    INSERT INTO AuditoriasItems (AuditId, Orden, Campo, ValorAnterior, ValorNuevo)\n"
                           "%8;\nEND;\n")
         .arg(Identificador(t.nombre + QStringLiteral("_Auditoria_") + QLatin1String(kNombres[i])),

@@ -5,14 +5,17 @@
 // user's data folder.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace Servidor {
 
 // Makes a fresh database at `archivo`, replacing any file there; it is made
 // under a name of its own beside it and renamed into place. Empty on success,
-// else what went wrong.
-QString CrearBase(const QString& archivo);
+// else what went wrong. The demo data is made for one instant, what getdate()
+// answers throughout the making: the server's clock as the making starts, or
+// `momento` when given (a test's demo of another day and hour).
+QString CrearBase(const QString& archivo, const QDateTime& momento = {});
 
 // Digest of the compiled-in schema and demo scripts (names and contents).
 QByteArray HuellaScripts();

@@ -105,6 +105,7 @@ void MatrizTexto::FijarValor(int columna, int fila, QStringView valor)
 void ResultadoConsulta::Reiniciar(const QVector<ColumnaConsulta>& columnas)
 {
     m_columnas = columnas;
+    m_columnasPedidas.clear();
     m_datos = MatrizTexto(int(columnas.size()));
     m_filaActual = 0;
 }
@@ -138,14 +139,16 @@ void ResultadoConsulta::MovePrevious()
 
 int ResultadoConsulta::ColumnaDe(const QString& nombre) const
 {
+    if (const auto it = m_columnasPedidas.constFind(nombre); it != m_columnasPedidas.cend())
+        return it.value();
+    int columna = 0;
     const double numero = ResultadoConsultaInterno::NumeroInicial(nombre);
-    for (int i = 1; i <= Columnas(); ++i) {
-        if (numero > 0 && numero == i)
-            return i;
-        if (m_columnas.at(i - 1).nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return 0;
+    for (int i = 1; i <= Columnas() && columna == 0; ++i)
+        if ((numero > 0 && numero == i) || m_columnas.at(i - 1).nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            columna = i;
+    if (m_columnasPedidas.size() < 256)
+        m_columnasPedidas.insert(nombre, columna);
+    return columna;
 }
 
 QString ResultadoConsulta::ValorActual(int columna) const

@@ -4,6 +4,7 @@
 // Columns and rows are counted from 1.
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -174,4 +175,7 @@ private:
     QVector<ColumnaConsulta> m_columnas;
     MatrizTexto m_datos;
     int m_filaActual = 0;
+    // The names asked for and their columns, while the columns stand: a
+    // loop reads a few fields by name on every row.
+    mutable QHash<QString, int> m_columnasPedidas;
 };

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 #include <optional>
 
@@ -36,6 +37,33 @@ QString SinSeparadores(QString texto);
 
 // Reads a number written with "." decimals ("$", "," and blanks ignored).
 std::optional<double> LeerNumero(const QString& texto);
+
+// A whole number as QString::toInt reads it once trimmed (the blanks around
+// it ignored); no value when it reads none. The common case, up to nine digits after a
+// sign at most, is read here without the conversion toInt makes first: the
+// loaders read tens of thousands of them.
+inline std::optional<int> LeerEntero(QStringView texto)
+{
+    QStringView t = texto;
+    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace()))
+        t = t.trimmed();
+    const qsizetype signo = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
+    if (t.size() > signo && t.size() - signo <= 9) {
+        int valor = 0;
+        qsizetype i = signo;
+        for (; i < t.size(); ++i) {
+            const unsigned cifra = unsigned(t[i].unicode()) - u'0';
+            if (cifra > 9)
+                break;
+            valor = valor * 10 + int(cifra);
+        }
+        if (i == t.size())
+            return t.front() == u'-' ? -valor : valor;
+    }
+    bool ok = false;
+    const int valor = t.toInt(&ok);
+    return ok ? std::optional<int>(valor) : std::nullopt;
+}
 
 // The digits at the start of a text (after leading blanks): "1024,768" gives "1024".
 QString DigitosIniciales(const QString& texto);

@@ -3,6 +3,7 @@
 //
 //   { CursorEspera espera; app.CargarSQL(...); }
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class CursorEspera {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <optional>
 
 #include "ColorWindows.h"
 #include "app/ClsAplicacion.h"
@@ -72,16 +73,16 @@ void clsDistribucion::Cargar(bool conClaves)
     const int filas = app->cantidad();
     app->MoveFirst();
     for (int i = 1; i <= filas; ++i, app->MoveNext()) {
-        bool okFila = false, okColumna = false;
-        const qint32 fila = app->Campo(QStringLiteral("Fila")).trimmed().toInt(&okFila);
-        const qint32 columna = app->Campo(QStringLiteral("Columna")).trimmed().toInt(&okColumna);
-        if (!okFila || !okColumna || fila < 1 || columna < 1)
+        const std::optional<int> leidaFila = Formatos::LeerEntero(app->Campo(QStringLiteral("Fila")));
+        const std::optional<int> leidaColumna = Formatos::LeerEntero(app->Campo(QStringLiteral("Columna")));
+        if (!leidaFila || !leidaColumna || *leidaFila < 1 || *leidaColumna < 1)
             continue;   // no cell of the grid: never drawn over the headers
+        const qint32 fila = *leidaFila, columna = *leidaColumna;
         // The deck once, so counting, drawing and recolouring agree.
         const QString piso = app->Campo(QStringLiteral("Piso")).trimmed().toUpper();
         const QString texto = app->Campo(QStringLiteral("Texto")).trimmed();
         const QString color = app->Campo(QStringLiteral("Color")).trimmed();
-        const qint32 colorCalidad = app->Campo(QStringLiteral("ColorCalidad")).trimmed().toInt();
+        const qint32 colorCalidad = Formatos::LeerEntero(app->Campo(QStringLiteral("ColorCalidad"))).value_or(0);
         const bool esButaca = clsButaca::EsNumeroDeButaca(texto);
         qint32 colorLetra = conClaves ? colorCalidad : 0;
         QString calidad;

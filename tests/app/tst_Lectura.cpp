@@ -387,6 +387,37 @@ private Q_SLOTS:
         QCOMPARE(CajasMostradas(), cajas);
     }
 
+    // A name is looked up in the set it is asked of: the next call's set,
+    // and the next set of the same call, hold other columns in other places.
+    void unNombreSeBuscaEnElConjuntoLeido()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion primero, segundo, tercero;
+        primero.columnas = {Col("Empresa"), Col("Servicio")};
+        primero.filas = {{"E", "S"}};
+        segundo.columnas = {Col("Servicio"), Col("Fecha")};
+        segundo.filas = {{"S2", "F2"}};
+        tercero.columnas = {Col("Fecha"), Col("Servicio"), Col("Empresa")};
+        tercero.filas = {{"F3", "S3", "E3"}};
+        a.odbc.Responder(primero);
+        Pruebas::RespuestaGuion dos;
+        dos.conjuntos = {segundo, tercero};
+        a.odbc.Responder(dos);
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
+        QCOMPARE(a.app.Campo("Servicio"), QString("S"));
+        QCOMPARE(a.app.Campo("empresa"), QString("E"));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call Q}")), false));
+        QCOMPARE(a.app.Campo("Servicio"), QString("S2"));
+        QCOMPARE(a.app.Campo("Fecha"), QString("F2"));
+        QCOMPARE(a.app.Campo("empresa"), QString());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList("No existe empresa"));
+        QVERIFY(a.app.HayMasResultados(false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
+        QCOMPARE(a.app.Campo("Servicio"), QString("S3"));
+        QCOMPARE(a.app.Campo("empresa"), QString("E3"));
+        QCOMPARE(a.app.Campo("Fecha"), QString("F3"));
+    }
+
     void campoPorNumero()
     {
         AplicacionGuionada a;

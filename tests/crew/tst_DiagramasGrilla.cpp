@@ -34,7 +34,8 @@ QString FilasServicios(const QStringList& barras)
     for (int i = 0; i < barras.size(); ++i) {
         const QStringList p = barras.at(i).split(u' ');
         filas << QStringList{p.value(0), QStringLiteral("K%1").arg(i), QString(), QString(), QString(), QString(),
-                             QStringLiteral("0"), p.value(1), p.value(2), QStringLiteral("0"), QStringLiteral("0")};
+                             QStringLiteral("0"), QString(p.value(1)).replace(u'_', u' '),
+                             QString(p.value(2)).replace(u'_', u' '), QStringLiteral("0"), QStringLiteral("0")};
     }
     return Filas({"Serv", "Cadena", "Chofer1", "Chofer2", "Azafata", "Chasis", "LlevaAzafata", "Col1", "Col2", "Fuera",
                   "VacioLinea"},
@@ -174,6 +175,58 @@ private slots:
         QVERIFY(!vacia.AlejarFilas());
     }
 
+    // Bars painted left to right, right to left and over others: each hour
+    // cell reads the key of the last bar painted on it ("." none), and a bar
+    // cut in two keeps its key on both sides.
+    void lasBarrasPintadasEnCualquierOrdenGuardanSusClaves_data()
+    {
+        QTest::addColumn<QStringList>("barras");   // "first last key", in the order painted
+        QTest::addColumn<QString>("celdas");       // columns 2 to 13
+        QTest::newRow("de izquierda a derecha") << QStringList{"2 4 A", "5 7 BB", "10 11 C"} << "A,A,A,BB,BB,BB,.,.,C,C,.,.";
+        QTest::newRow("de derecha a izquierda") << QStringList{"10 11 C", "5 7 BB", "2 4 A"} << "A,A,A,BB,BB,BB,.,.,C,C,.,.";
+        QTest::newRow("una dentro de otra") << QStringList{"2 11 A", "5 6 B"} << "A,A,A,B,B,A,A,A,A,A,.,.";
+        QTest::newRow("sobre el final de una") << QStringList{"2 6 A", "5 9 B", "12 13 C"} << "A,A,A,B,B,B,B,B,.,.,C,C";
+        QTest::newRow("la misma celda dos veces") << QStringList{"3 3 A", "3 3 B"} << ".,B,.,.,.,.,.,.,.,.,.,.";
+    }
+    void lasBarrasPintadasEnCualquierOrdenGuardanSusClaves()
+    {
+        QFETCH(QStringList, barras);
+        QFETCH(QString, celdas);
+        GrillaDiagrama g;
+        g.Preparar(kLunes, 1, {15}, 1);
+        g.SetMaxRows(1);
+        for (const QString& b : barras) {
+            const QStringList p = b.split(u' ');
+            g.PintarBloque(1, p[0].toInt(), p[1].toInt(), Qt::green, Qt::green, p[2]);
+        }
+        QStringList leidas;
+        for (int c = 2; c <= 13; ++c)
+            leidas << (g.Texto(c, 1).isEmpty() ? QStringLiteral(".") : g.Texto(c, 1));
+        QCOMPARE(leidas.join(u','), celdas);
+    }
+
+    // The line after every six hours is dotted, one pixel in three from the
+    // header down, in its grey; the day's line is solid black.
+    void lasLineasDeSeisHorasSonDePuntos()
+    {
+        GrillaDiagrama g;
+        g.Preparar(kLunes, 2, {15}, 2);
+        g.SetMaxRows(8);
+        g.resize(900, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QImage imagen = g.viewport()->grab().toImage();
+        const QRect seis = g.RectanguloCelda(g.Rotulos() + 6, 1), dia = g.RectanguloCelda(g.Rotulos() + 24, 1);
+        QVERIFY(seis.isValid() && dia.right() < imagen.width());
+        const int arriba = seis.top(), abajo = g.RectanguloCelda(g.Rotulos() + 6, 8).bottom() - 2;
+        QVERIFY(abajo - arriba > 60);
+        for (int y = arriba; y <= abajo; ++y) {
+            const QColor punto = imagen.pixelColor(seis.right(), y);
+            QVERIFY2((punto == QColor(64, 64, 64)) == ((y - arriba) % 3 == 0), qPrintable(QString::number(y - arriba)));
+            QCOMPARE(imagen.pixelColor(dia.right(), y), QColor(Qt::black));
+        }
+    }
+
     void lasBarrasSeLeenPorSuClave()
     {
         GrillaDiagrama g;
@@ -304,6 +357,47 @@ private slots:
         QCOMPARE(Barras(*d.Grilla, 3), QStringList{"K0=2 2 5"});
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"2 filas del diagrama llegaron con números no válidos y no se muestran."});
+    }
+
+    // The hour columns as the server writes them, read as whole numbers
+    // ("_" a blank): blanks, a sign and leading zeros read; ten digits
+    // still read; a number past an int, a fraction, a sign alone or a blank
+    // is none and is told.
+    void lasColumnasDeUnaBarraSeLeenComoNumeros_data()
+    {
+        QTest::addColumn<QString>("col1");
+        QTest::addColumn<QString>("col2");
+        QTest::addColumn<QString>("donde");   // empty: no bar
+        QTest::newRow("con blancos") << "_3_" << "__6" << "2 3 6";
+        QTest::newRow("con signo") << "+3" << "+6" << "2 3 6";
+        QTest::newRow("con ceros a la izquierda") << "0003" << "000000006" << "2 3 6";
+        QTest::newRow("diez cifras") << "3" << "0000000006" << "2 3 6";
+        QTest::newRow("negativa, desde el principio") << "-5" << "6" << "2 2 6";
+        QTest::newRow("más que un entero") << "3" << "99999999999" << "";
+        QTest::newRow("con decimales") << "3" << "6.0" << "";
+        QTest::newRow("un signo solo") << "+" << "6" << "";
+        QTest::newRow("en blanco") << "3" << "_" << "";
+    }
+    void lasColumnasDeUnaBarraSeLeenComoNumeros()
+    {
+        QFETCH(QString, col1);
+        QFETCH(QString, col2);
+        QFETCH(QString, donde);
+        Sesion s;
+        const QString sql = FilasServicios({"A " + col1 + ' ' + col2});
+        Sustituto grilla(QStringLiteral("Servicios_Diagrama_Grilla4(@Empresa, @FechaDesde, @FechaHasta, @Servicio, @RegionOrigen, "
+                                        "@RegionDestino, @ParadaOrigen, @ParadaDestino, @ParadaPasaPor, @Linea, @Estado, "
+                                        "@FiltroGeografico, @VaciosLinea, @Refuerzos, @Pool, @FueraLinea, @Grupo, @Agencia)"),
+                         [sql](Servidor::Contexto& c) { c.Ejecutar(sql); });
+        frmGrillaServicios d;
+        d.Cargar();
+        Rango(d, kLunes, kLunes);
+        d.chkTodos->setChecked(true);
+        d.Buscar();
+        QCOMPARE(Barras(*d.Grilla, 1), donde.isEmpty() ? QStringList() : QStringList{"K0=" + donde});
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 donde.isEmpty() ? QStringList{"1 filas del diagrama llegaron con números no válidos y no se muestran."}
+                                 : QStringList());
     }
 
     void elDiagramaDeUnidadesColocaSusBarras_data()

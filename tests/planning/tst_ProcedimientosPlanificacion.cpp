@@ -139,6 +139,40 @@ private Q_SLOTS:
         QCOMPARE(Celda(&g, "Sale", 9), QString());
     }
 
+    // A seat map's code reads alike in every list of models: the board, the
+    // printed list and the season simulation write it in two digits.
+    void elPlanoSeEscribeIgualEnCadaLista_data()
+    {
+        QTest::addColumn<QString>("llamada");
+        QTest::addColumn<QString>("clave");   // the column of the model's code
+        QTest::newRow("tablero") << Llamada("Modelos_Grilla9").Texto("ZOL").Texto("0").Texto("").Texto("0").Texto("")
+                                        .Texto("").Texto("").Texto("").Texto("").Texto("").Texto("").Sql()
+                                 << "Codigo";
+        QTest::newRow("listado impreso") << Llamada("Modelos_Reporte").Texto("ZOL").Texto("0").Texto("").Texto("").Sql()
+                                         << "Codigo";
+        QTest::newRow("simulación") << Llamada("MODELOS_SIMULACION_GRILLA2").Texto("ZOL Zolm Bus").Sql() << "Servicio";
+    }
+    void elPlanoSeEscribeIgualEnCadaLista()
+    {
+        QFETCH(QString, llamada);
+        QFETCH(QString, clave);
+        PlanificacionDePrueba p;
+        // 1003 runs on seat map 1, 5104 on 41; both simulated for tomorrow.
+        p.Sql("INSERT INTO ModelosSimulacion (Empresa, Modelo, Fecha, Activa, AltaFecha) "
+              "SELECT Empresa, Modelo, date(getdate(), '+1 day') || ' ' || Hora || ':00', 1, getdate() FROM Modelos "
+              "WHERE Empresa = 'ZOL' AND Modelo IN ('1003', '5104')");
+        QCOMPARE(p.Valor("SELECT group_concat(Distribucion, '/') FROM (SELECT Distribucion FROM Modelos "
+                         "WHERE Empresa = 'ZOL' AND Modelo IN ('1003', '5104') ORDER BY Modelo)"),
+                 QString("1/41"));
+        vaSpread g;
+        p.app.CargarSQL(&g, Sentencia::Literal(llamada), false, true);
+        QMap<QString, QString> planos;
+        for (int f = 1; f <= g.MaxRows(); ++f)
+            planos[Celda(&g, clave, f).trimmed()] = Celda(&g, "Plano", f);
+        QCOMPARE(planos.value("1003"), QString("01"));
+        QCOMPARE(planos.value("5104"), QString("41"));
+    }
+
     void lasCalidadesDeUnPlanoYLosCodigosExistentes_data()
     {
         QTest::addColumn<QString>("plano");

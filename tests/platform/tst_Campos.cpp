@@ -100,6 +100,24 @@ private Q_SLOTS:
         QCOMPARE(Formatos::Fecha(QDate(2024, 9, 5)), QString("05/09/2024"));
         QCOMPARE(Formatos::Hora(QTime(7, 3, 9)), QString("07:03:09"));
     }
+
+    // A whole number reads as QString::toInt reads it trimmed, in the quick
+    // case and past it: blanks, signs, zeros, the int's bounds and what is no number.
+    void leerEntero_data()
+    {
+        QTest::addColumn<QString>("texto");
+        for (const char* t : {"0", "7", " 42 ", "\t9\r\n", "+5", "-5", "007", "-0", "123456789", "999999999", "1234567890",
+                              "2147483647", "-2147483648", "2147483648", "99999999999", "", " ", "-", "+", "+-1", "12a",
+                              "1 2", "1.0", "0x1F", "\u0663", "\u00A01\u00A0"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void leerEntero()
+    {
+        QFETCH(QString, texto);
+        bool ok = false;
+        const int valor = texto.trimmed().toInt(&ok);
+        QCOMPARE(Formatos::LeerEntero(texto), ok ? std::optional<int>(valor) : std::nullopt);
+    }
 };
 ZOLM_PRUEBA(PruebaFormatos)
 

@@ -36,6 +36,26 @@ QString PuntosGuardados(const PreciosDePrueba& p, const vaSpread* g, int fila)
                             salida.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
 }
 
+// The board's latest search, made here: three ZOL services in departure
+// order, the first and the last of models 100x, the middle one of another
+// model, so a search by the first one's code hides a row between two shown.
+void BuscarEnElTablero(PreciosDePrueba& p)
+{
+    const QString servicio = QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado IN ('AC', 'IN') "
+                                            "AND Recorrido IS NOT NULL AND ");
+    const QString a = p.Valor(servicio + "Servicio GLOB '100[0-9]' AND date(Fecha) = date(getdate(), '+3 days') "
+                                         "ORDER BY Fecha LIMIT 1");
+    const QString b = p.Valor(servicio + "Servicio NOT GLOB '*100*' AND Fecha > (SELECT Fecha FROM Servicios WHERE "
+                                         "ServicioId = " + a + ") ORDER BY Fecha LIMIT 1");
+    const QString c = p.Valor(servicio + "Servicio GLOB '100[0-9]' AND Fecha > (SELECT Fecha FROM Servicios WHERE "
+                                         "ServicioId = " + b + ") ORDER BY Fecha LIMIT 1");
+    QVERIFY2(!a.isEmpty() && !b.isEmpty() && !c.isEmpty(), "the demo lacks three services for the search");
+    p.Sql("INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia) VALUES (getdate(), 'RET001')");
+    p.Sql(QStringLiteral("INSERT INTO ServiciosGrillaTmp (Conexion, ServicioId) SELECT max(Conexion), x.Id FROM ServiciosGrillaBusquedas, "
+                         "(SELECT %1 AS Id UNION ALL SELECT %2 UNION ALL SELECT %3) x GROUP BY x.Id")
+              .arg(a, b, c));
+}
+
 } // namespace tst_PuntosInterno
 } // namespace
 
@@ -49,6 +69,7 @@ private Q_SLOTS:
     {
         namespace I = tst_PuntosInterno;
         PreciosDePrueba p;
+        I::BuscarEnElTablero(p);
         auto* v = new frmServiciosPuntosAdicionales(&p.llamador);
         v->Empresa = QStringLiteral("ZOL");
         bool visibleTrasAceptar = true;
@@ -59,7 +80,7 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPuntosAdicionales"), [&](QWidget*) {
             QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdPrincipal;
-            QVERIFY2(g->MaxRows() >= 3, "the demo lists fewer than three services for the points");
+            QCOMPARE(g->MaxRows(), 3);
             for (int f = 1; f <= g->MaxRows(); ++f) {
                 QCOMPARE(Celda(g, "PuntosAdicionales", f), I::PuntosGuardados(p, g, f));
                 antes << Celda(g, "PuntosAdicionales", f);

@@ -405,6 +405,50 @@ private Q_SLOTS:
             QVERIFY2(texto.contains(QLatin1String(esperado)), esperado);
     }
 
+    // Seats held as a count per agency stand for seats the coach has and
+    // nothing else holds: not a marked seat, not one sold or reserved on a
+    // stretch, never one seat twice; a count larger than the free seats
+    // left lists those only. The stock window lists what the view holds.
+    void elStockContadoTomaAsientosLibresDelPlano_data()
+    {
+        QTest::addColumn<int>("ros");   // seats counted for ROS002
+        QTest::addColumn<int>("tan");   // and for TAN002
+        QTest::newRow("cupos que caben") << 4 << 3;
+        QTest::newRow("más cupo que asientos libres") << 100 << 2;
+    }
+    void elStockContadoTomaAsientosLibresDelPlano()
+    {
+        QFETCH(int, ros);
+        QFETCH(int, tan);
+        Stock st;
+        const QString id = st.id;
+        const QString plano = "SELECT CAST(b.Texto AS INT) FROM DistribucionesButacas b JOIN Servicios s ON s.Empresa = b.Empresa "
+                              "AND s.Distribucion = b.Distribucion WHERE s.ServicioId = " + id + " AND b.Color = 16777088";
+        const int asientos = st.s.Valor("SELECT count(*) FROM (" + plano + ")").toInt();
+        QVERIFY(asientos > 40);
+        // The last seat sold and the 45th reserved, each on a stretch only.
+        st.s.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId = " + id + "; INSERT INTO ServiciosButacasTramos VALUES ("
+                 + id + ", " + QString::number(asientos) + ", 1, 2, 'V'), (" + id + ", 45, 2, 3, 'R'); UPDATE Servicios SET "
+                 "Vendidos = 1 WHERE ServicioId = " + id + "; INSERT INTO ServiciosStock VALUES (" + id + ", 'TAN002', "
+                 + QString::number(tan) + "), (" + id + ", 'ROS002', " + QString::number(ros) + ")");
+        const int libres = asientos - 5 - 2;
+        const QString contados = "SELECT Agencia, Butaca FROM ServiciosStockButacas WHERE ServicioId = " + id
+                                 + " AND Historico = 0 AND Agencia IN ('ROS002', 'TAN002') AND Butaca NOT IN (3, 4, 5)";
+        // ROS002 comes first, TAN002 takes what is left.
+        QCOMPARE(st.s.Valor("SELECT count(*) FROM (" + contados + ") WHERE Agencia = 'ROS002'").toInt(), std::min(ros, libres));
+        QCOMPARE(st.s.Valor("SELECT count(*) FROM (" + contados + ") WHERE Agencia = 'TAN002'").toInt(),
+                 std::min(tan, libres - std::min(ros, libres)));
+        QCOMPARE(st.s.Valor("SELECT count(*) FROM (" + contados + ") WHERE Butaca NOT IN (" + plano + ")"), QString("0"));
+        QCOMPARE(st.s.Valor("SELECT count(*) FROM (" + contados + ") c JOIN ServiciosButacasTramos t ON t.ServicioId = " + id
+                            + " AND t.Butaca = c.Butaca"),
+                 QString("0"));
+        QCOMPARE(st.s.Valor("SELECT count(*) - count(DISTINCT Butaca) FROM ServiciosStockButacas WHERE ServicioId = " + id
+                            + " AND Historico = 0"),
+                 QString("0"));
+        frmStock& v = st.Abrir();
+        QCOMPARE(v.griStock->MaxRows(), 5 + std::min(ros + tan, libres));
+    }
+
     // The list by agency is for the row's company, not the filter's.
     void elStockPorAgenciaUsaLaEmpresaDeLaFila()
     {

@@ -444,10 +444,12 @@ private Q_SLOTS:
         ReporteDePrueba r(s.app);
         auto t = s.Tablero();
         const QDate dia(RelojSistema::Hoy().year(), 4, 3);
-        s.Sql("UPDATE Servicios SET Fecha = '" + QString::number(dia.year()) +
-              "-04-03 07:05:00' WHERE ServicioId = "
-              "(SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC')");
+        // A service moved to 3 April 07:05 and chosen on the board: that day's
+        // demo may hold earlier departures.
+        const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC'");
+        s.Sql("UPDATE Servicios SET Fecha = '" + QString::number(dia.year()) + "-04-03 07:05:00' WHERE ServicioId = " + id);
         BuscarDia(*t, dia);
+        QVERIFY(Enfocar(*t, "ID", [&](const QString& v) { return v.trimmed() == id; }));
         t->NotificarPlataforma();
         t->ComentariosHojaRuta();
         const auto& a = VentanaPendiente::Aperturas();

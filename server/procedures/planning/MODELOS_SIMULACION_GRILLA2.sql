@@ -13,7 +13,7 @@ SELECT s.Modelo AS "Servicio::char(4)",
             WHEN 3 THEN 'Miércoles' WHEN 4 THEN 'Jueves' WHEN 5 THEN 'Viernes' ELSE 'Sábado' END AS "Día::varchar(10)",
        coalesce(printf('%03d', m.Recorrido), '') AS "Reco::varchar(3)",
        coalesce(r.Descripcion, '') AS "Recorrido::varchar(60)",
-       CASE WHEN m.Distribucion IS NULL THEN '' ELSE printf('%d', m.Distribucion) END AS "Plano::varchar(6)",
+       CASE WHEN m.Distribucion IS NULL THEN '' ELSE printf('%02d', m.Distribucion) END AS "Plano::varchar(2)",
        coalesce(m.Clase, '') AS "Clase::varchar(3)",
        coalesce(m.Calidad, '') AS "Cal::varchar(2)",
        CASE WHEN EXISTS (SELECT 1 FROM Servicios x WHERE x.Empresa = s.Empresa AND x.Servicio = s.Modelo

@@ -20,7 +20,7 @@ SELECT m.Modelo AS "Codigo::char(4)", m.Hora AS "Hora::varchar(5)",
         || CASE WHEN substr(m.Dias, 3, 1) = '1' THEN 'M' ELSE '-' END || CASE WHEN substr(m.Dias, 4, 1) = '1' THEN 'M' ELSE '-' END
         || CASE WHEN substr(m.Dias, 5, 1) = '1' THEN 'J' ELSE '-' END || CASE WHEN substr(m.Dias, 6, 1) = '1' THEN 'V' ELSE '-' END
         || CASE WHEN substr(m.Dias, 7, 1) = '1' THEN 'S' ELSE '-' END) AS "Dias::varchar(7)",
-       CASE WHEN m.Distribucion IS NULL THEN '' ELSE printf('%d', m.Distribucion) END AS "Plano::varchar(6)", coalesce(m.Clase, '') AS "Clase::varchar(3)",
+       CASE WHEN m.Distribucion IS NULL THEN '' ELSE printf('%02d', m.Distribucion) END AS "Plano::varchar(2)", coalesce(m.Clase, '') AS "Clase::varchar(3)",
        m.Estado AS "Est::char(2)", coalesce(m.Vuelta, '') AS "Vuelta::varchar(4)"
   FROM Modelos m
   LEFT JOIN Recorridos r ON r.Recorrido = m.Recorrido

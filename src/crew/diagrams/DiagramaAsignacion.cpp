@@ -12,6 +12,7 @@
 #include "app/Llamada.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Formatos.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -313,12 +314,10 @@ DiagramaAsignacion::Resultado::Resultado(const ClsAplicacion& app) : m_datos(app
 
 std::optional<int> DiagramaAsignacion::Numero(QStringView texto)
 {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (ok)
-        return valor;
-    ++Dudosos;
-    return std::nullopt;
+    const std::optional<int> valor = Formatos::LeerEntero(texto);
+    if (!valor)
+        ++Dudosos;
+    return valor;
 }
 
 void DiagramaAsignacion::InformarDudosos()

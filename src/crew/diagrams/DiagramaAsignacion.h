@@ -110,6 +110,12 @@ public:
     // The bar key whose detail the panel shows.
     QString ClaveCargada;
 
+    // A value without the blanks around it; the common case (none) without a call.
+    static QStringView SinBlancos(QStringView t)
+    {
+        return t.isEmpty() || (!t.front().isSpace() && !t.back().isSpace()) ? t : t.trimmed();
+    }
+
 protected:
     // What tells the diagrams apart.
     struct Forma {

@@ -18,6 +18,7 @@ namespace {
 namespace GrillaDiagramaInterno {
 
 constexpr int kMargen = 6;            // pixels around a leading cell's text
+constexpr qsizetype kTextosMedidos = 20000;  // labels kept measured at most
 constexpr QRgb kBlanco = 0xFFFFFFFF;
 const QColor kLineaCelda(210, 210, 210);
 const QColor kLineaDia(0, 0, 0);
@@ -48,8 +49,10 @@ void GrillaDiagrama::Preparar(const QDate& desde, int dias, const QList<double>&
     m_anchosRotulos = anchosRotulos;
     m_anchoHora = anchoHora;
     m_filas.clear();
+    m_textos.clear();
     m_colActiva = m_filaActiva = 0;
     m_claves = false;
+    m_bloqueVigente = false;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     Cambio(true);
@@ -60,6 +63,7 @@ void GrillaDiagrama::SetMaxRows(int filas)
     filas = std::max(0, filas);
     if (filas < MaxRows())
         m_claves = false;
+    m_bloqueVigente = false;
     Fila vacia;
     vacia.rotulos.resize(std::size_t(m_k));
     m_filas.resize(std::size_t(filas), vacia);
@@ -78,6 +82,7 @@ void GrillaDiagrama::InsertarFilas(int fila, int cantidad)
     if (m_filaActiva >= fila)
         m_filaActiva += cantidad;
     m_claves = false;
+    m_bloqueVigente = false;
     Cambio(true);
 }
 
@@ -111,7 +116,7 @@ QString GrillaDiagrama::Texto(int col, int fila) const
     if (col <= m_k)
         return f.rotulos[std::size_t(col - 1)].texto;
     const Barra* b = BarraEn(f, col);
-    return b ? b->texto : QString();
+    return b ? TextoBarra(*b).toString() : QString();
 }
 
 QColor GrillaDiagrama::Fondo(int col, int fila) const
@@ -147,6 +152,8 @@ void GrillaDiagrama::SetTexto(int col, int fila, const QString& texto)
     QString& actual = m_filas[std::size_t(fila - 1)].rotulos[std::size_t(col - 1)].texto;
     if (actual == texto)
         return;
+    if (col == m_colClave)
+        m_bloqueVigente = false;
     if (col == m_colClave && m_claves) {
         if (!actual.isEmpty())
             m_claves = false;
@@ -199,7 +206,7 @@ void GrillaDiagrama::Vaciar(Fila& f, int col1, int col2)
 }
 
 void GrillaDiagrama::PintarBloque(int fila, int col1, int col2, const QColor& fondo, const QColor& tinta,
-                                  const QString& texto)
+                                  QStringView texto)
 {
     using namespace GrillaDiagramaInterno;
     if (fila < 1 || fila > MaxRows())
@@ -209,9 +216,17 @@ void GrillaDiagrama::PintarBloque(int fila, int col1, int col2, const QColor& fo
     if (col2 < col1)
         return;
     Fila& f = m_filas[std::size_t(fila - 1)];
-    Vaciar(f, col1, col2);
-    const Barra nueva{col1, col2, Rgb(fondo, kBlanco), Rgb(tinta, 0xFF000000), texto};
-    f.barras.insert(f.barras.begin() + std::ptrdiff_t(PrimeraDesde(f, col1)), nueva);
+    const Barra nueva{col1, col2, Rgb(fondo, kBlanco), Rgb(tinta, 0xFF000000), m_textos.size(), texto.size()};
+    m_textos.insert(m_textos.end(), texto.utf16(), texto.utf16() + texto.size());
+    // A fill paints each row from left to right: past the last bar nothing is taken out.
+    if (f.barras.empty() || f.barras.back().col2 < col1) {
+        if (f.barras.capacity() == 0)
+            f.barras.reserve(16);   // a month of a service's departures without growing step by step
+        f.barras.push_back(nueva);
+    } else {
+        Vaciar(f, col1, col2);
+        f.barras.insert(f.barras.begin() + std::ptrdiff_t(PrimeraDesde(f, col1)), nueva);
+    }
     Cambio(false);
 }
 
@@ -263,6 +278,8 @@ bool GrillaDiagrama::Libre(int fila, int col1, int col2) const
     if (fila < 1 || fila > MaxRows())
         return false;
     const Fila& f = m_filas[std::size_t(fila - 1)];
+    if (f.barras.empty() || f.barras.back().col2 < col1)
+        return true;
     const std::size_t i = PrimeraDesde(f, col1);
     return i >= f.barras.size() || f.barras[i].col1 > col2;
 }
@@ -279,14 +296,14 @@ void GrillaDiagrama::Extension(int col, int fila, int* primera, int* ultima) con
         return;
     const Fila& f = m_filas[std::size_t(fila - 1)];
     std::size_t i = PrimeraDesde(f, col);
-    if (i >= f.barras.size() || f.barras[i].col1 > col || f.barras[i].texto.isEmpty())
+    if (i >= f.barras.size() || f.barras[i].col1 > col || f.barras[i].largo == 0)
         return;
-    const QString& clave = f.barras[i].texto;
+    const QStringView clave = TextoBarra(f.barras[i]);
     std::size_t desde = i, hasta = i;
-    while (desde > 0 && f.barras[desde - 1].col2 + 1 == f.barras[desde].col1 && f.barras[desde - 1].texto == clave)
+    while (desde > 0 && f.barras[desde - 1].col2 + 1 == f.barras[desde].col1 && TextoBarra(f.barras[desde - 1]) == clave)
         --desde;
     while (hasta + 1 < f.barras.size() && f.barras[hasta].col2 + 1 == f.barras[hasta + 1].col1
-           && f.barras[hasta + 1].texto == clave)
+           && TextoBarra(f.barras[hasta + 1]) == clave)
         ++hasta;
     *primera = f.barras[desde].col1;
     *ultima = f.barras[hasta].col2;
@@ -296,6 +313,7 @@ void GrillaDiagrama::SetColumnaClave(int col)
 {
     m_colClave = col;
     m_claves = false;
+    m_bloqueVigente = false;
 }
 
 void GrillaDiagrama::IndexarClaves() const
@@ -314,14 +332,22 @@ void GrillaDiagrama::IndexarClaves() const
 
 void GrillaDiagrama::Bloque(const QString& texto, int* primera, int* ultima) const
 {
+    if (m_bloqueVigente && texto == m_bloqueTexto) {
+        *primera = m_bloquePrimera;
+        *ultima = m_bloqueUltima;
+        return;
+    }
     IndexarClaves();
     *primera = m_primeraFila.value(texto, 0);
     *ultima = *primera;
-    if (*primera == 0)
-        return;
-    while (*ultima < MaxRows()
-           && m_filas[std::size_t(*ultima)].rotulos[std::size_t(m_colClave - 1)].texto == texto)
-        ++*ultima;
+    if (*primera != 0)
+        while (*ultima < MaxRows()
+               && m_filas[std::size_t(*ultima)].rotulos[std::size_t(m_colClave - 1)].texto == texto)
+            ++*ultima;
+    m_bloqueTexto = texto;
+    m_bloquePrimera = *primera;
+    m_bloqueUltima = *ultima;
+    m_bloqueVigente = true;
 }
 
 // ---- sizes
@@ -455,9 +481,27 @@ int GrillaDiagrama::AnchoRotuloPixeles(int i) const
     const QFontMetricsF fm(font());
     int px = int(std::lround(ancho * fm.averageCharWidth())) + kMargen;
     // The width given is the least: a longer label widens its column, up to a third of the view.
-    double mayor = fm.horizontalAdvance(m_titulos.value(i));
-    for (const Fila& f : m_filas)
-        mayor = std::max(mayor, fm.horizontalAdvance(f.rotulos[std::size_t(i)].texto));
+    // Each text is measured once (a label runs over several rows, and a search again finds the same).
+    const auto medir = [&](const QString& t) {
+        if (t.isEmpty())
+            return 0.0;
+        if (const auto it = m_anchosTexto.constFind(t); it != m_anchosTexto.cend())
+            return it.value();
+        if (m_anchosTexto.size() >= kTextosMedidos)
+            m_anchosTexto.clear();
+        const double w = fm.horizontalAdvance(t);
+        m_anchosTexto.insert(t, w);
+        return w;
+    };
+    double mayor = medir(m_titulos.value(i));
+    const QString* anterior = nullptr;
+    for (const Fila& f : m_filas) {
+        const QString& t = f.rotulos[std::size_t(i)].texto;
+        if (anterior && t == *anterior)
+            continue;
+        anterior = &t;
+        mayor = std::max(mayor, medir(t));
+    }
     const int texto = int(std::ceil(mayor));
     px = std::max(px, std::min(texto + kMargen, std::max(px, viewport()->width() / 3)));
     return px;
@@ -673,6 +717,7 @@ void GrillaDiagrama::changeEvent(QEvent* e)
 {
     QAbstractScrollArea::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        m_anchosTexto.clear();
         m_sucio = true;
         ActualizarBarras();
     }
@@ -831,10 +876,10 @@ void GrillaDiagrama::paintEvent(QPaintEvent* e)
                 const int desde = std::max(b.col1, primeraCol), hasta = std::min(b.col2, ultimaCol);
                 const QRect r(X(desde), y, (hasta - desde + 1) * px, alto);
                 p.fillRect(r, QColor(b.fondo));
-                if (b.tinta != b.fondo && !b.texto.isEmpty() && r.width() > 8) {
+                if (b.tinta != b.fondo && b.largo > 0 && r.width() > 8) {
                     p.setPen(QColor(b.tinta));
                     p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                               fm.elidedText(b.texto, Qt::ElideRight, r.width() - 4));
+                               fm.elidedText(TextoBarra(b).toString(), Qt::ElideRight, r.width() - 4));
                 }
             }
             if (alto >= 3 || fila.lineaInferior) {

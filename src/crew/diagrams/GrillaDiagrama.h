@@ -64,7 +64,7 @@ public:
     void SetColoresRotulo(int col, int fila, const QColor& fondo, const QColor& tinta);
     // Hour cells col1..col2 of a row take the colours and the text; what
     // another bar held there goes.
-    void PintarBloque(int fila, int col1, int col2, const QColor& fondo, const QColor& tinta, const QString& texto);
+    void PintarBloque(int fila, int col1, int col2, const QColor& fondo, const QColor& tinta, QStringView texto);
     // The same colours over the bars of cells col1..col2; their texts stay.
     void Recolorear(int fila, int col1, int col2, const QColor& fondo, const QColor& tinta);
     // The colour of a row's hour cells that hold no bar (white unless set).
@@ -156,11 +156,15 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // A bar's text lies in the grid's pool of texts (m_textos): a month of
+    // bars fills it without a string of its own each.
     struct Barra {
         int col1, col2;
         QRgb fondo, tinta;
-        QString texto;
+        std::size_t texto;   // where its text begins in the pool
+        qsizetype largo;     // its length
     };
+    QStringView TextoBarra(const Barra& b) const { return QStringView(m_textos.data() + b.texto, b.largo); }
     struct CeldaRotulo {
         QString texto;
         QRgb fondo = 0, tinta = 0;
@@ -201,6 +205,9 @@ private:
     double m_anchoHora = 1;
     double m_altoDefecto = 12;
     std::vector<Fila> m_filas;
+    // The bars' texts one after another; a text a bar no longer holds stays
+    // until the next Preparar empties the pool.
+    std::vector<char16_t> m_textos;
     bool m_redibujar = true;
     int m_colActiva = 0, m_filaActiva = 0;
     QString m_ayuda;
@@ -210,8 +217,14 @@ private:
     mutable bool m_sucio = true;
     mutable std::vector<int> m_y;           // top of each row in the content, rows 1..n+1
     mutable std::vector<int> m_xRotulos;    // left of each leading column
+    mutable QHash<QString, double> m_anchosTexto;  // labels measured in the grid's font
     mutable int m_anchoRotulos = 0;
     mutable int m_pxHora = 1;
     mutable bool m_claves = false;
     mutable QHash<QString, int> m_primeraFila;
+    // The last block asked for, while no row or key changed (a fill asks for
+    // one label bar after bar).
+    mutable QString m_bloqueTexto;
+    mutable int m_bloquePrimera = 0, m_bloqueUltima = 0;
+    mutable bool m_bloqueVigente = false;
 };

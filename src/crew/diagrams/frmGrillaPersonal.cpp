@@ -314,7 +314,7 @@ void frmGrillaPersonal::PintarEstadosDia()
             if (celda > Grilla->MaxCols())
                 continue;
             const QColor fondo = ColorDeWindows(*color);
-            Grilla->PintarBloque(ultima + 1, celda, celda + 23, fondo, fondo, datos.Texto(cDescripcion, r));
+            Grilla->PintarBloque(ultima + 1, celda, celda + 23, fondo, fondo, datos.Vista(cDescripcion, r));
         }
     }
     while (app.HayMasResultados()) {

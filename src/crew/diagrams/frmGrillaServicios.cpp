@@ -36,8 +36,13 @@ const QColor kVacioDeLinea = ColorDeWindows(16711680);
 
 bool Verdadero(QStringView texto)
 {
-    const QStringView t = texto.trimmed();
-    return t == u"1" || t == u"-1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
+    const QStringView t = DiagramaAsignacion::SinBlancos(texto);
+    switch (t.size()) {
+    case 1: return t.front() == u'1';
+    case 2: return t.front() == u'-' && t.back() == u'1';
+    case 4: return t.compare(u"true", Qt::CaseInsensitive) == 0;
+    default: return false;
+    }
 }
 
 // The legend's picture: a small square of the state's colour.
@@ -452,6 +457,7 @@ void frmGrillaServicios::Llenar()
                   cLleva = datos.Columna("LlevaAzafata"), cCol1 = datos.Columna("Col1"), cCol2 = datos.Columna("Col2"),
                   cFuera = datos.Columna("Fuera"), cVacio = datos.Columna("VacioLinea");
         QString rotulo;
+        int filaRotulada = 0;   // the row last given the label
         for (int r = 1; r <= datos.Filas(); ++r) {
             const std::optional<int> c1 = Numero(datos.Vista(cCol1, r));
             const std::optional<int> c2 = c1 ? Numero(datos.Vista(cCol2, r)) : std::nullopt;
@@ -464,15 +470,20 @@ void frmGrillaServicios::Llenar()
             if (!CeldasDeBarra(col1, col2, &inicio, &fin))
                 continue;
             // Rows come by label: one text serves while the label lasts.
-            if (const QStringView serv = datos.Vista(cServ, r); serv != rotulo)
+            if (const QStringView serv = datos.Vista(cServ, r); serv != rotulo) {
                 rotulo = serv.toString();
+                filaRotulada = 0;
+            }
             int fila = FilaConLugar(rotulo, inicio, fin);
             if (fila == 0) {
                 Grilla->SetMaxRows(Grilla->MaxRows() + 2);
                 fila = Grilla->MaxRows();
             }
-            Grilla->SetTexto(1, fila, rotulo);
-            const bool fuera = datos.Vista(cFuera, r).trimmed() == QLatin1String("1");
+            if (fila != filaRotulada) {
+                Grilla->SetTexto(1, fila, rotulo);
+                filaRotulada = fila;
+            }
+            const bool fuera = SinBlancos(datos.Vista(cFuera, r)) == QLatin1String("1");
             const bool vacio = I::Verdadero(datos.Vista(cVacio, r));
             if (vacio)
                 Grilla->SetColoresRotulo(1, fila, I::kVacioDeLinea, Qt::white);
@@ -481,7 +492,7 @@ void frmGrillaServicios::Llenar()
             const QColor color =
                 ColorAsignacion(EstadoAsignacion(datos.Vista(cChofer1, r), datos.Vista(cChofer2, r), datos.Vista(cAzafata, r),
                                                  datos.Vista(cChasis, r), I::Verdadero(datos.Vista(cLleva, r))));
-            Grilla->PintarBloque(fila, inicio, fin, color, color, datos.Texto(cCadena, r));
+            Grilla->PintarBloque(fila, inicio, fin, color, color, datos.Vista(cCadena, r));
         }
     }
     Grilla->SetMaxRows(Grilla->MaxRows() + 1);
@@ -493,11 +504,11 @@ void frmGrillaServicios::Llenar()
 frmGrillaServicios::Asignacion frmGrillaServicios::EstadoAsignacion(QStringView chofer1, QStringView chofer2, QStringView azafata,
                                                                     QStringView chasis, bool llevaAzafata)
 {
-    const QStringView c1 = chofer1.trimmed(), c2 = chofer2.trimmed(), az = azafata.trimmed();
+    const QStringView c1 = SinBlancos(chofer1), c2 = SinBlancos(chofer2), az = SinBlancos(azafata);
     const QStringView incompleto = u"TramosI";
     if (c1 == incompleto || c2 == incompleto || az == incompleto)
         return Asignacion::Parcial;
-    const bool conductor1 = !c1.isEmpty(), conductor2 = !c2.isEmpty(), unidad = !chasis.trimmed().isEmpty();
+    const bool conductor1 = !c1.isEmpty(), conductor2 = !c2.isEmpty(), unidad = !SinBlancos(chasis).isEmpty();
     const bool auxiliar = llevaAzafata && !az.isEmpty();
     if (!conductor1 && !conductor2 && !unidad && !auxiliar)
         return Asignacion::Nada;

@@ -7,6 +7,7 @@
 #include "app/Llamada.h"
 #include "app/ResultadoConsulta.h"
 #include "db/Odbc.h"
+#include "platform/Formatos.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/ColorWindows.h"
@@ -259,7 +260,7 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
     const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
     for (int f = 1; f <= datos.Filas(); ++f) {
         auto texto = [&datos, f](int c) { return c ? datos.Valor(c, f) : QString(); };
-        auto entero = [&datos, f](int c) { return c ? datos.Vista(c, f).trimmed().toInt() : 0; };
+        auto entero = [&datos, f](int c) { return c ? Formatos::LeerEntero(datos.Vista(c, f)).value_or(0) : 0; };
         ItemTablero it;
         it.Servicio = lado;
         it.Transaccion = entero(cTransaccion);
