@@ -19,6 +19,7 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/CursorEspera.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
@@ -105,6 +106,11 @@ frmParametrosGeneralesTrafico::frmParametrosGeneralesTrafico(QWidget* padre)
     for (int i = 0; i < 4; ++i)
         m_posiciones->setRowMinimumHeight(i, 28);
     m_posiciones->setRowStretch(4, 1);
+    // The value fields belong to the frame from the start, placed or not: an
+    // edit of one the first row did not show is a change all the same.
+    for (QWidget* campo : std::initializer_list<QWidget*>{lblDescValorReal, fpValorReal, lblDescValorChar, txtValorChar, lblDescValorInt,
+                                                          fpValorInt, chkValorInt, lblDescValorDate, fpValorDate})
+        campo->setParent(fraValores);
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({
@@ -128,8 +134,10 @@ frmParametrosGeneralesTrafico::frmParametrosGeneralesTrafico(QWidget* padre)
                          .AlEscribir = ComboBusqueda::Validar::Codigo,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto,
                          .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
+    // Another company's list replaces the values typed: asked about first.
+    m_empresaElegida = new ComboQueRecarga(this, cmbEmpresa);
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        if (indice >= 0)
+        if (indice >= 0 && m_empresaElegida->Permite())
             ElegirEmpresa(cmbEmpresa->itemText(indice));
     });
 

@@ -9,6 +9,7 @@
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
+class ComboQueRecarga;
 class CuadroCombo;
 class QCheckBox;
 class QGridLayout;
@@ -79,6 +80,7 @@ private:
     void AlTeclear();
 
     QString m_empresa;
+    ComboQueRecarga* m_empresaElegida = nullptr;
     DatosFila m_fila;
     int m_mostrada = 0;
     bool m_avisoPeve = false;

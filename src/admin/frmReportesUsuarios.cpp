@@ -12,6 +12,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -65,8 +66,10 @@ frmReportesUsuarios::frmReportesUsuarios(QWidget* padre) : Ventana(padre, QStrin
                          .AlEscribir = ComboBusqueda::Validar::Codigo,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto,
                          .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
+    // Another company's reports replace the kinds chosen: asked about first.
+    m_empresa = new ComboQueRecarga(this, cmbEmpresa);
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        if (indice >= 0 && FuncionesVarias::ComboValidarCodigo(cmbEmpresa))
+        if (indice >= 0 && m_empresa->Permite() && FuncionesVarias::ComboValidarCodigo(cmbEmpresa))
             CargarConfiguracion(cmbEmpresa->itemText(indice));
     });
     connect(grdReportes, &vaSpread::Change, this, [this](int col, int fila) {

@@ -10,6 +10,7 @@
 
 #include "ui/Ventana.h"
 
+class ComboQueRecarga;
 class CuadroCombo;
 class QFrame;
 class QGroupBox;
@@ -63,6 +64,7 @@ private:
     QList<QStringList> m_textos, m_indices;
     // The file's settings as read, seven fields each in file order.
     QList<QStringList> m_seteos;
+    ComboQueRecarga* m_empresa = nullptr;
     // The file is there but could not be read: writing it would lose lines.
     bool m_lecturaFallida = false;
 };

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "ui/ColorWindows.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/clsDistribucion.h"
 #include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
@@ -292,7 +293,9 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     txtCodigo->installEventFilter(this);
     // The map and its header; the palettes of fixtures and classes are picked from.
     VigilarCambios({this});
-    NoSonCambios({grdAgregados, grdCalidades});
+    NoSonCambios({grdAgregados, grdCalidades, cboDistribucion});
+    // Another map chosen replaces the one drawn: asked about first.
+    m_distribucion = new ComboQueRecarga(this, cboDistribucion);
 }
 
 frmPlanoMicro3::~frmPlanoMicro3() = default;
@@ -443,6 +446,7 @@ void frmPlanoMicro3::Grilla_Change(vaSpread* grilla, int col, int fila)
     if (texto.trimmed().isEmpty() || NumeroButaca(texto) > 0) {
         // A number typed over a seat keeps the seat's class; a new seat has none.
         FormatoCeldaButaca(grilla, fila, col, colorLetra, calidad);
+        ContarAsientos();
         return;
     }
     FormatoCeldaVacia(grilla, fila, col);
@@ -452,6 +456,7 @@ void frmPlanoMicro3::Grilla_Change(vaSpread* grilla, int col, int fila)
         if (!calidad.isEmpty())
             m_calidades[1].insert(QPoint(col, fila), calidad);
     }
+    ContarAsientos();
 }
 
 void frmPlanoMicro3::Grilla_KeyDown(vaSpread* grilla, int* codigo, int shift)
@@ -467,6 +472,7 @@ void frmPlanoMicro3::Grilla_KeyDown(vaSpread* grilla, int* codigo, int shift)
     if (EsServicio && ClaseDeCelda(grilla, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(grilla, fila, col);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -565,6 +571,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
     destino->SetText(col, fila, fuente->GetText(colFuente, filaFuente));
     FormatoCeldaVacia(fuente, filaFuente, colFuente);
     Activar(destino, col, fila);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -579,6 +586,7 @@ void frmPlanoMicro3::picBorrar_DragDrop(QWidget* origen)
     if (EsServicio && ClaseDeCelda(fuente, col, fila) != ClaseCelda::Agregado)
         return;
     FormatoCeldaVacia(fuente, fila, col);
+    ContarAsientos();
     MarcarCambio();
 }
 
@@ -820,8 +828,18 @@ void frmPlanoMicro3::chkDoble_Click()
     const bool doble = chkDoble->isChecked();
     fraBaja->setVisible(doble);
     fraAlta->setTitle(doble ? QStringLiteral("Plano Planta Alta") : QStringLiteral("Plano Planta Unica"));
-    if (!doble)
-        numPiso2->SetValor(0);
+    ContarAsientos();
+}
+
+// The seats of each deck and their total, as drawn: a hidden lower deck
+// counts none.
+void frmPlanoMicro3::ContarAsientos()
+{
+    const int alta = cantidad(sprPlanoAlta);
+    const int baja = chkDoble->isChecked() ? cantidad(sprPlanoBaja) : 0;
+    numPiso1->SetValor(alta);
+    numPiso2->SetValor(baja);
+    numAsientos->SetValor(alta + baja);
 }
 
 frmPlanoMicro3::Tamano frmPlanoMicro3::TamanoDe(int tamano)
@@ -873,6 +891,7 @@ void frmPlanoMicro3::optTamano_Click(int tamano)
     DimensionarGrilla(sprPlanoAlta, tamano);
     DimensionarGrilla(sprPlanoBaja, tamano);
     DimensionarVentana(tamano);
+    ContarAsientos();
 }
 
 void frmPlanoMicro3::DimensionarGrilla(vaSpread* grilla, int tamano, bool conservar)

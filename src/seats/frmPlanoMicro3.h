@@ -24,6 +24,7 @@
 
 #include "ui/Ventana.h"
 
+class ComboQueRecarga;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -118,6 +119,8 @@ public:
     // ---- checks and save
     bool Validar_Grilla(const vaSpread* grilla);
     int cantidad(const vaSpread* grilla) const;
+    // numPiso1, numPiso2 and numAsientos from the seats drawn.
+    void ContarAsientos();
     bool ValidarRepetidasEntrePisos();
     bool ValidarSinCalidad();
     bool GrabarButacas(const vaSpread* grilla, const QString& piso);
@@ -227,6 +230,7 @@ private:
     std::array<QHash<QPoint, QString>, 2> m_calidades;
     QColor m_colorMuestra;
     int m_tamano = 0;
+    ComboQueRecarga* m_distribucion = nullptr;
     bool m_exito = false;
     bool m_disenado = false;
     bool m_conTamanos = true;

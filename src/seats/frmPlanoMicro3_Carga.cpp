@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/ColorWindows.h"
+#include "ui/ComboQueRecarga.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/fpLongInteger.h"
@@ -233,12 +234,13 @@ void frmPlanoMicro3::ElegirTamanoPlano()
     DimensionarGrilla(sprPlanoAlta, tamano, true);
     DimensionarGrilla(sprPlanoBaja, tamano, true);
     DimensionarVentana(tamano);
+    ContarAsientos();
 }
 
 // Another map of the company chosen in the list: it opens for modifying.
 void frmPlanoMicro3::cboDistribucion_Click(int indice)
 {
-    if (indice < 0)
+    if (indice < 0 || !m_distribucion->Permite())
         return;
     const QString elegido = cboDistribucion->itemText(indice);
     Opcion = QStringLiteral("M");
@@ -255,4 +257,5 @@ void frmPlanoMicro3::cboDistribucion_Click(int indice)
     grdAgregados->show();
     picBorrar->show();
     Design();
+    CambiosGuardados();
 }

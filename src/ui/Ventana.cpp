@@ -244,7 +244,7 @@ bool Ventana::PuedeSalir()
             }
     m_preguntando = true;
     const PreguntaSalida p = PreguntaAlSalir();
-    const bool si = Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;
+    const bool si = RespondeSi(p);
     const bool salir = p.OfreceGuardar ? !si || GuardarAlSalir() : si;
     m_preguntando = false;
     if (salir) {
@@ -252,9 +252,37 @@ bool Ventana::PuedeSalir()
         m_salidaAceptada = true;
         return true;
     }
+    Reenfocar(foco);
+    return false;
+}
+
+bool Ventana::PuedeDescartarCambios()
+{
+    if (!isVisible() || !HayCambiosSinGuardar())
+        return true;
+    if (m_preguntando)
+        return false;
+    const QPointer<QWidget> foco = focusWidget();
+    m_preguntando = true;
+    const bool si = RespondeSi(DeseaContinuar());
+    m_preguntando = false;
+    if (si) {
+        m_cambios = false;
+        return true;
+    }
+    Reenfocar(foco);
+    return false;
+}
+
+bool Ventana::RespondeSi(const PreguntaSalida& pregunta)
+{
+    return Plataforma::MsgBox(pregunta.Texto, pregunta.Estilo, pregunta.Titulo, this) == vb::vbYes;
+}
+
+void Ventana::Reenfocar(const QPointer<QWidget>& foco)
+{
     if (foco && foco->isVisible() && foco->isEnabled())
         foco->setFocus(Qt::ActiveWindowFocusReason);
-    return false;
 }
 
 void Ventana::reject()

@@ -172,6 +172,13 @@ public:
     // the window as it was, the focus back where the user had it (false).
     // A way out of the window's own calls it before it does anything.
     bool PuedeSalir();
+    // Whether a command of the window's own that throws away what the user
+    // is editing (a reload, another company, service or record loaded into
+    // the editor) may go on: true without unsaved changes; with them
+    // DeseaContinuar() is asked once: Yes drops them (true), No keeps the
+    // window as it was, the focus included (false), and the command puts
+    // back what it had changed (the combo's company) and stops.
+    bool PuedeDescartarCambios();
     // Whether a user's edit of the control is a change: true for the
     // controls named by VigilarCambios, false for those named by
     // NoSonCambios (the nearest name of the control or a frame holding it
@@ -253,6 +260,10 @@ protected:
 
 private:
     void ConectarCambios();
+    // The question about unsaved changes, shown over the window.
+    bool RespondeSi(const PreguntaSalida& pregunta);
+    // The focus back where the user had it after a No.
+    static void Reenfocar(const QPointer<QWidget>& foco);
 
     enum class Estado { SinCargar, Cargada, Rehusada };
     Estado m_estado = Estado::SinCargar;

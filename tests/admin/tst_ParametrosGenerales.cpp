@@ -13,6 +13,7 @@
 #include "Usuario.h"
 #include "admin/frmParametrosGeneralesTrafico.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
@@ -356,6 +357,39 @@ private Q_SLOTS:
         QCOMPARE(v.windowTitle(), QString("Parámetros Generales Trafico - Empresa ZOL"));
         Ir(v, Fila(v, "FPAG", "TARJ"));
         QCOMPARE(v.fpValorReal->Valor(), 2.5);
+    }
+
+    // A value typed, then another company chosen from the shown combo: asked
+    // about once; "No" keeps the company and the value; "Sí" lists the other
+    // company's values, nothing of the typed one stored.
+    void otraEmpresaConValoresTipeadosPreguntaAntes()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(Usuario::Mostrar(&v));
+        const QString zol = v.cmbEmpresa->currentText();
+        const QString rpa = v.cmbEmpresa->itemText(v.cmbEmpresa->findText("RPA", Qt::MatchStartsWith));
+        QVERIFY(ClicEn(v, "FPAG", "TARJ"));
+        QVERIFY(Usuario::EscribirSobre(v.fpValorReal, "7.25"));
+        QVERIFY(Usuario::Tab());
+        const QString base = "SELECT ValorReal FROM ParametrosGeneralesTrafico WHERE Empresa = 'ZOL' AND Categoria = 'FPAG' AND Parametro = 'TARJ'";
+        const QString guardado = c.Valor(base);
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(!Usuario::ElegirDeLista(v.cmbEmpresa, rpa));   // refused: the combo shows ZOL back
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(v.cmbEmpresa->currentText(), zol);
+        QCOMPARE(v.EmpresaEnUso(), QString("ZOL"));
+        QVERIFY(ClicEn(v, "FPAG", "TARJ"));
+        QCOMPARE(v.fpValorReal->Valor(), 7.25);
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::ElegirDeLista(v.cmbEmpresa, rpa));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(v.EmpresaEnUso(), QString("RPA"));
+        QVERIFY(!v.HayCambiosSinGuardar());
+        QCOMPARE(c.Valor(base), guardado);
     }
 
     void losLectores_data()

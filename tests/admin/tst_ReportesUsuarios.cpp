@@ -13,6 +13,7 @@
 #include "admin/frmReportesUsuarios.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/SistemaOperativo.h"
 #include "platform/vaSpread.h"
@@ -99,6 +100,35 @@ private Q_SLOTS:
                  QByteArray("RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n"
                             "XYZ, 3, Manifiesto, 2, 1, Laser, 4\r\n"
                             "ZOL, 1, Hoja de Ruta, 2, 0, Hoja de ruta t\xe9rmica con c\xf3" "digo QR, 2\r\n"));
+    }
+
+    // A kind chosen, then another company from the combo: asked about once;
+    // "No" keeps the company and the choice; "Sí" lists the other company's
+    // reports; nothing is written.
+    void otraEmpresaConEleccionesPreguntaAntes()
+    {
+        Administracion::Cliente c;
+        Abrir([](frmReportesUsuarios& v) {
+            const QString zol = v.cmbEmpresa->currentText();
+            const int i = v.cmbEmpresa->findText("RPA", Qt::MatchStartsWith);
+            QVERIFY2(i >= 0, "the demo user has no company RPA");
+            const QString rpa = v.cmbEmpresa->itemText(i);
+            Elegir(v, 1, "Hoja de ruta por tramos");
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(!Usuario::ElegirDeLista(v.cmbEmpresa, rpa));   // refused: the combo shows ZOL back
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+            QCOMPARE(v.cmbEmpresa->currentText(), zol);
+            QCOMPARE(v.grdReportes->GetText(5, 1), QString("Hoja de ruta por tramos"));
+
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::ElegirDeLista(v.cmbEmpresa, rpa));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+            QCOMPARE(v.cmbEmpresa->currentText(), rpa);
+            QVERIFY(!v.HayCambiosSinGuardar());
+            QVERIFY(Usuario::Pulsar(v.cmdCancelar));
+        });
+        QVERIFY(!QFile::exists(Archivo()));
     }
 
     void laFilaSinEleccionNoSeEscribe()

@@ -581,6 +581,36 @@ private slots:
         QCOMPARE(c.Valor("SELECT Observaciones FROM ViajesEspecialesContratosServiciosEventos WHERE ContratoServicioId = 5"), antes);
     }
 
+    // An observation typed, then "Buscar" again: asked about once; "No"
+    // keeps the typed text, "Sí" lists the stored one; nothing is stored.
+    void buscarConEventosEditadosPreguntaAntes()
+    {
+        ClientePasajeros c;
+        auto h = Hoja(c);
+        QVERIFY(Usuario::Mostrar(h.get()));
+        const int f = Fila(*h, "5");
+        QVERIFY(f > 0);
+        const int obs = h->Columna(QStringLiteral("Obs."));
+        const QString antes = h->grServicios->GetText(obs, f);
+        QVERIFY(Usuario::EscribirEnCelda(h->grServicios, obs, f, QStringLiteral("Desvío por obra")));
+        const QString guardada = "SELECT Observaciones FROM ViajesEspecialesContratosServiciosEventos WHERE ContratoServicioId = 5";
+        const QString enBase = c.Valor(guardada);
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(h->cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(h->grServicios->GetText(obs, Fila(*h, "5")), QStringLiteral("Desvío por obra"));
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(h->cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(h->grServicios->GetText(obs, Fila(*h, "5")), antes);
+        QCOMPARE(c.Valor(guardada), enBase);
+        QVERIFY(Usuario::Pulsar(h->cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+    }
+
     void sinFilasNoGuardaNiImprime()
     {
         ClientePasajeros c;

@@ -11,6 +11,7 @@
 #include "PreciosDePrueba.h"
 #include "RechazoServidor.h"
 #include "pricing/agencies/frmAgenciasTrafico.h"
+#include "platform/Mensajes.h"
 #include "pricing/agencies/frmAgenciasTraficoParadas.h"
 
 namespace {
@@ -288,9 +289,59 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v.chkMarcarTodo));
         for (int f = 1; f <= g->MaxRows(); ++f)
             QCOMPARE(Celda(g, "Asignado", f), QStringLiteral("1"));
-        // Another company empties the list.
+        // Another company, with every row ticked, empties the list once the user lets the ticks go.
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(ElegirCodigo(v.cmbEmpresas, QStringLiteral("RPA")));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
         QCOMPARE(g->MaxRows(), 0);
+    }
+
+    // Stops ticked and not applied, then another company or another search:
+    // asked about once; "No" keeps the company, the list and the ticks; "Sí"
+    // goes on; with nothing ticked nothing is asked.
+    void otraEmpresaOBusquedaConTildesPreguntaAntes_data()
+    {
+        QTest::addColumn<bool>("buscar");
+        QTest::newRow("otra empresa") << false;
+        QTest::newRow("buscar otra vez") << true;
+    }
+    void otraEmpresaOBusquedaConTildesPreguntaAntes()
+    {
+        namespace I = tst_AgenciasTraficoInterno;
+        QFETCH(bool, buscar);
+        PreciosDePrueba p;
+        frmAgenciasTraficoParadas v;
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(I::BuscarParadas(v));
+        vaSpread* g = v.grdParadas;
+        QVERIFY2(g->MaxRows() >= 1, "the demo has no stop in province 01");
+        const int filas = g->MaxRows();
+        const QString empresa = v.cmbEmpresas->currentText();
+        const QString parada = Celda(g, "ParadaId", 1).trimmed();
+        QVERIFY(I::Tildar(g, "ParadaId", parada));
+        const auto hacer = [&] { return buscar ? Usuario::Pulsar(v.cmdBuscar) : ElegirCodigo(v.cmbEmpresas, QStringLiteral("RPA")); };
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        hacer();   // refused: a company chosen shows the old one back
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(v.cmbEmpresas->currentText(), empresa);
+        QCOMPARE(g->MaxRows(), filas);
+        QCOMPARE(Celda(g, "Asignado", FilaCon(g, "ParadaId", parada)), QStringLiteral("1"));
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(hacer());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        if (buscar) {
+            QCOMPARE(g->MaxRows(), filas);
+            QCOMPARE(Celda(g, "Asignado", FilaCon(g, "ParadaId", parada)), QStringLiteral("0"));
+            QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        } else {
+            QCOMPARE(g->MaxRows(), 0);
+            QVERIFY(ElegirCodigo(v.cmbEmpresas, QStringLiteral("ZOL")));
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
     }
 
     // The stops' office refused by the server at the second stop: the office

@@ -3,6 +3,7 @@
 // to every seat, colours, and the three sizes.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "DisenadorDePrueba.h"
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "platform/Mensajes.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "ui/ColorWindows.h"
@@ -538,6 +540,98 @@ private Q_SLOTS:
         QCOMPARE(w.fraAlta->title(), QString("Plano Planta Unica"));
         QCOMPARE(w.numPiso2->Valor(), 0);
         QCOMPARE(w.sprPlanoBaja->GetText(1, 1), QString("50"));   // kept while hidden
+    }
+
+    // A seat drawn, then another map chosen from the designer's list: asked
+    // about once; "No" keeps the drawing and the list as it was; "Sí" opens
+    // the chosen map with nothing left to ask about.
+    void otroPlanoDeLaListaPreguntaAntes()
+    {
+        Disenador d;
+        PlanosDePrueba::Crear(d.a, 85, "A,1,1,1;A,1,2,2");
+        d.w->conCombo = true;
+        d.a.app.Empresa = QStringLiteral("ZOL");   // the map chosen opens in the session's company
+        QVERIFY(d.Abrir("A"));
+        frmPlanoMicro3& w = *d.w;
+        QVERIFY(Usuario::Mostrar(&w));
+        const int i = w.cboDistribucion->findText(QStringLiteral("85"), Qt::MatchStartsWith);
+        QVERIFY2(i >= 0, "the list lacks the map just made");
+        const QString otro = w.cboDistribucion->itemText(i);
+        Butaca(w, w.sprPlanoAlta, 3, 3, "9");
+        QVERIFY(w.HayCambiosSinGuardar());
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(!Usuario::ElegirDeLista(w.cboDistribucion, otro));   // refused: the list shows what it showed
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.cboDistribucion->currentIndex(), -1);
+        QCOMPARE(w.sprPlanoAlta->GetText(3, 3), QString("9"));
+        QCOMPARE(w.Opcion, QString("A"));
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::ElegirDeLista(w.cboDistribucion, otro));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.Opcion, QString("M"));
+        QCOMPARE(w.txtCodigo->text(), QString("85"));
+        QCOMPARE(w.sprPlanoAlta->GetText(3, 3), QString());
+        QCOMPARE(w.numAsientos->Valor(), 2);
+        QVERIFY(!w.HayCambiosSinGuardar());
+    }
+
+    // The seat counters follow every seat typed, moved, deleted or binned on
+    // either deck, fixtures and non-seat texts aside; a hidden lower deck
+    // counts none; a stored map opens with its seats counted.
+    void contadoresSiguenLosAsientos()
+    {
+        Disenador d;
+        QVERIFY(d.Abrir("A"));
+        frmPlanoMicro3& w = *d.w;
+        vaSpread* alta = w.sprPlanoAlta;
+        vaSpread* baja = w.sprPlanoBaja;
+        const auto cuenta = [&] {
+            return QStringLiteral("%1+%2=%3").arg(w.numPiso1->Valor()).arg(w.numPiso2->Valor()).arg(w.numAsientos->Valor());
+        };
+        QCOMPARE(cuenta(), QString("0+0=0"));
+        Butaca(w, alta, 1, 1, "1");
+        QCOMPARE(cuenta(), QString("1+0=1"));
+        Butaca(w, alta, 2, 1, "2");
+        Butaca(w, alta, 2, 1, "7");   // renumbered: still one seat
+        QCOMPARE(cuenta(), QString("2+0=2"));
+        w.chkDoble->click();
+        Butaca(w, baja, 1, 1, "3");
+        Butaca(w, baja, 2, 1, "4");
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        SoltarAgregado(w, 3, baja, 3, 1);   // a fixture is no seat
+        QVERIFY(Escribir(alta, 3, 1, "0"));   // nor a number that is no seat
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        Arrastrar(alta, 2, 1, baja, 4, 4);
+        QCOMPARE(cuenta(), QString("1+3=4"));
+        Arrastrar(baja, 1, 1, alta, 5, 5);
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        Arrastrar(baja, 2, 1, baja, 2, 3);   // within a deck
+        QCOMPARE(cuenta(), QString("2+2=4"));
+        baja->SetActiveCell(2, 3);
+        QTest::keyClick(baja, Qt::Key_Delete);
+        QCOMPARE(cuenta(), QString("2+1=3"));
+        Presionar(alta, 5, 5);
+        QVERIFY(Plataforma::Arrastre::EnCurso());
+        QTest::mouseRelease(w.picBorrar, Qt::LeftButton, {}, w.picBorrar->rect().center());
+        QCOMPARE(cuenta(), QString("1+1=2"));
+        QVERIFY(Escribir(alta, 1, 1, "0"));   // typed over a seat
+        QCOMPARE(cuenta(), QString("0+1=1"));
+        w.chkDoble->click();
+        QCOMPARE(cuenta(), QString("0+0=0"));
+        w.chkDoble->click();
+        QCOMPARE(cuenta(), QString("0+1=1"));
+
+        PlanosDePrueba::Crear(d.a, 86, "A,1,1,1;A,1,2,2;A,2,1,Esc;B,1,1,3;B,1,2,4;B,2,2,5", 2);
+        frmPlanoMicro3 m;
+        m.Opcion = "M";
+        m.Empresa = "ZOL";
+        m.Distribucion = "86";
+        QVERIFY(m.Design());
+        QCOMPARE(QStringLiteral("%1+%2=%3").arg(m.numPiso1->Valor()).arg(m.numPiso2->Valor()).arg(m.numAsientos->Valor()),
+                 QString("2+3=5"));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "staffpay/concepts/frmEmpresasHorasKilometrosPactados.h"
 #include "staffpay/concepts/frmEmpresasHorasKmPactadosAlta.h"
 #include "staffpay/concepts/frmServiciosHorasKmPactadosSeleccionar.h"
+#include "ui/frmComboSeleccionarDeGrilla.h"
 
 using ConceptosDePrueba::Sesion;
 using Tabla = frmEmpresasHorasKilometrosPactados;
@@ -342,6 +343,68 @@ private slots:
         QVERIFY(w.HayMarcadas());
         QCOMPARE(w.grdKmPactados->GetText(cComentario, 1), QStringLiteral("Otro"));
         QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Empresas_Paradas_Km_Pactados WHERE Comentario = 'Otro'")), QStringLiteral("0"));
+    }
+
+    // A comment typed in the shown table and then another company, chosen
+    // from the list, typed over the combo or taken from its picker: the
+    // marked row is asked about once; "No" puts the company back and keeps
+    // the rows and the mark; "Sí" empties both grids; nothing is stored.
+    void otraEmpresaConMarcasPreguntaAntes_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("de la lista") << "lista";
+        QTest::newRow("tecleada") << "tecla";
+        QTest::newRow("con el selector") << "selector";
+    }
+    void otraEmpresaConMarcasPreguntaAntes()
+    {
+        QFETCH(QString, como);
+        Sesion s;
+        Tabla w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        const QString zol = w.cmbEmpresas->currentText();
+        const QString otra = w.cmbEmpresas->itemText(w.cmbEmpresas->findText(QStringLiteral("RPA"), Qt::MatchStartsWith));
+        QVERIFY2(zol.startsWith(QStringLiteral("ZOL")) && !otra.isEmpty(), "the demo lacks the companies ZOL and RPA");
+        QVERIFY(Usuario::Pulsar(w.cmdBuscar));
+        const int filas = w.grdKmPactados->MaxRows();
+        QVERIFY2(filas > 0, "the demo has no agreed kilometres of ZOL");
+        const int cComentario = Tabla::Columna(w.grdKmPactados, "Comentario");
+        QVERIFY(Usuario::EscribirEnCelda(w.grdKmPactados, cComentario, 1, QStringLiteral("Otro")));
+        QVERIFY(w.HayMarcadas());
+        const auto cambiar = [&] {
+            if (como == QLatin1String("lista"))
+                return Usuario::ElegirDeLista(w.cmbEmpresas, otra);
+            if (como == QLatin1String("tecla"))
+                return Usuario::EscribirSobre(w.cmbEmpresas, QStringLiteral("R"));
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmComboSeleccionarDeGrilla"), [](QWidget* v) {
+                auto* selector = static_cast<frmComboSeleccionarDeGrilla*>(v);
+                QTest::keyClicks(selector->grdGrillaASeleccionar, QStringLiteral("RPA"));
+                selector->cmdAceptarGrafico->click();
+            });
+            return Usuario::Pulsar(w.cmdEmpresas);
+        };
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        // Refused: the step's own check sees the old company back.
+        cambiar();
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.cmbEmpresas->currentText(), zol);
+        QCOMPARE(w.cmbEmpresas->currentIndex(), w.cmbEmpresas->findText(zol));
+        QCOMPARE(w.grdKmPactados->MaxRows(), filas);
+        QCOMPARE(w.grdKmPactados->GetText(cComentario, 1), QStringLiteral("Otro"));
+        QVERIFY(w.HayMarcadas());
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(cambiar());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.grdHorasPactadas->MaxRows() + w.grdKmPactados->MaxRows(), 0);
+        QVERIFY(!w.HayMarcadas());
+        QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Empresas_Paradas_Km_Pactados WHERE Comentario = 'Otro'")), QStringLiteral("0"));
+        // Nothing left to lose: the next company asks nothing.
+        QVERIFY(Usuario::ElegirDeLista(w.cmbEmpresas, zol));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
     }
 
     void seleccionDeUnServicioGrabaLoElegido()

@@ -502,6 +502,71 @@ private slots:
         QCOMPARE(Celda(w.grdTarjetas, "Interno", 1), bus.interno);
     }
 
+    // Cards edited for one bus, then another bus looked for: the edit is
+    // asked about once; "No" keeps the bus and its edited cards, "Sí" loads
+    // the other bus; nothing of the edit is stored, and a search with
+    // nothing edited asks nothing.
+    void otroInternoConTarjetasEditadasPreguntaAntes_data()
+    {
+        QTest::addColumn<bool>("nueva");
+        QTest::newRow("tarjeta agregada") << true;
+        QTest::newRow("vencimiento cambiado") << false;
+    }
+    void otroInternoConTarjetasEditadasPreguntaAntes()
+    {
+        QFETCH(bool, nueva);
+        ValesDePrueba b;
+        const Bus uno = ElBus(b, 0), otro = ElBus(b, 1);
+        frmEntidadesVialesUnidades w;
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::Escribir(w.fpInterno, uno.interno) && Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        vaSpread* g = w.grdTarjetas;
+        const int filas = g->MaxRows();
+        QVERIFY2(filas > 0, "the demo gives cards to the first bus");
+        const QString etiqueta = w.lblInterno->text();
+        const QDate vence = RelojSistema::Hoy().addYears(3);
+        const QString texto = vence.toString(QStringLiteral("dd/MM/yyyy"));
+        int fila = 1;
+        if (nueva)
+            fila = NuevaFila(w,
+                             b.Valor(QStringLiteral("SELECT Codigo FROM OrganismosViales WHERE Anulado = '0' AND TipoAsignacion = 'U' AND EntidadId NOT IN"
+                                                    " (SELECT OrganismoId FROM OrganismosVialesUnidades WHERE Chasis = '%1') ORDER BY Codigo LIMIT 1")
+                                         .arg(uno.chasis)),
+                             QStringLiteral("PJ-77"), texto);
+        else
+            QVERIFY(Usuario::EscribirEnCelda(g, GrillaVales::Columna(g, "Vencimiento"), fila, texto, QKeySequence(Qt::Key_Tab)));
+        QVERIFY(fila > 0);
+        const int conEdicion = g->MaxRows();
+        const auto guardadas = [&] {
+            return b.Cuenta(QStringLiteral("SELECT count(*) FROM OrganismosVialesUnidades WHERE Chasis = '%1' AND date(Vencimiento) = '%2'")
+                                .arg(uno.chasis, vence.toString(Qt::ISODate)));
+        };
+        const auto buscar = [&](const Bus& bus) {
+            return Usuario::EscribirSobre(w.fpInterno, bus.interno) && Usuario::Tecla(QKeySequence(Qt::Key_Return));
+        };
+
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(buscar(otro));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QCOMPARE(w.lblInterno->text(), etiqueta);
+        QCOMPARE(g->MaxRows(), conEdicion);
+        QCOMPARE(Celda(g, "Vencimiento", fila), texto);
+        QVERIFY(w.HayCambiosSinGuardar());
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(buscar(otro));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{Ventana::DeseaContinuar().Texto});
+        QVERIFY(w.lblInterno->text() != etiqueta);
+        QVERIFY(g->MaxRows() == 0 || Celda(g, "Interno", 1) == otro.interno);
+        QCOMPARE(guardadas(), 0);
+        QVERIFY(!w.HayCambiosSinGuardar());
+        QVERIFY(buscar(uno));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+        QCOMPARE(g->MaxRows(), filas);
+    }
+
     void administrar()
     {
         ValesDePrueba b;

@@ -275,6 +275,9 @@ bool frmViajesEspecialesContratoServiciosEventos::FiltrosCompletos()
 
 void frmViajesEspecialesContratoServiciosEventos::Consultar()
 {
+    // Another search replaces the events edited.
+    if (!PuedeDescartarCambios())
+        return;
     grServicios->SetMaxRows(0);
     CambiosGuardados();
     m_horas.clear();
@@ -417,6 +420,7 @@ bool frmViajesEspecialesContratoServiciosEventos::Grabar(bool silencioso)
         return false;
     if (!silencioso)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Los Eventos se guardaron correctamente."), vb::vbInformation);
+    CambiosGuardados();
     Consultar();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/vaSpread.h"
 #include "pricing/ComunPrecios.h"
 #include "ui/ComboBusqueda.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -117,7 +118,12 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
                 busqueda->Seleccionar();
         });
     }
-    connect(cmbEmpresas, &QComboBox::editTextChanged, this, &frmAgenciasTraficoParadas::VaciarParadas);
+    // Another company drops the stops ticked: asked about first.
+    m_empresa = new ComboQueRecarga(this, cmbEmpresas);
+    connect(cmbEmpresas, &QComboBox::editTextChanged, this, [this] {
+        if (m_empresa->Permite())
+            VaciarParadas();
+    });
     connect(cmbEmpresas, qOverload<int>(&QComboBox::activated), this, &frmAgenciasTraficoParadas::EmpresaElegida);
     connect(ComboBusqueda::De(cmbEmpresas), &ComboBusqueda::Elegido, this, [this](const QString& elegido) {
         if (!elegido.isEmpty())
@@ -170,6 +176,8 @@ void frmAgenciasTraficoParadas::VaciarParadas()
 void frmAgenciasTraficoParadas::EmpresaElegida()
 {
     namespace I = frmAgenciasTraficoParadasInterno;
+    if (!m_empresa->Permite())
+        return;
     VaciarParadas();
     if (I::CodigoValido(cmbProvincia)) {
         CargarAgencias();
@@ -220,6 +228,8 @@ void frmAgenciasTraficoParadas::Buscar()
         codigos << *codigo;
     }
     vaSpread* g = grdParadas;
+    if (!PuedeDescartarCambios())
+        return;
     CambiosGuardados();
     Aplicacion()->CargarSQL2(
         g, Llamada(QStringLiteral("Agencias_Trafico_Paradas_Gri")).Texto(codigos[1]).Texto(codigos[2]).Texto(codigos[0]),
@@ -274,6 +284,7 @@ void frmAgenciasTraficoParadas::AplicarAgencia()
     app.ConsultarSQL(lote);
     if (!Db::Exito(app.RetornoEjecucion()))
         return;
+    CambiosGuardados();
     Buscar();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
+class ComboQueRecarga;
 class CuadroCombo;
 class QCheckBox;
 class QLabel;
@@ -48,4 +49,5 @@ private:
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;
+    ComboQueRecarga* m_empresa = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
+#include "ui/ComboQueRecarga.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -69,8 +70,10 @@ frmEmpresasHorasKilometrosPactados::frmEmpresasHorasKilometrosPactados(QWidget* 
          .AyudaBoton = QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"), .AlEscribir = ComboBusqueda::Validar::Codigo,
          .Enter = ComboBusqueda::ConEnter::Valida, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
     Q_UNUSED(empresas);
-    connect(cmbEmpresas, &QComboBox::editTextChanged, this, &frmEmpresasHorasKilometrosPactados::Vaciar);
-    connect(cmbEmpresas, &QComboBox::currentIndexChanged, this, &frmEmpresasHorasKilometrosPactados::Vaciar);
+    // Another company empties both grids: marked rows are asked about first.
+    m_empresa = new ComboQueRecarga(this, cmbEmpresas);
+    connect(cmbEmpresas, &QComboBox::editTextChanged, this, &frmEmpresasHorasKilometrosPactados::EmpresaCambiada);
+    connect(cmbEmpresas, &QComboBox::currentIndexChanged, this, &frmEmpresasHorasKilometrosPactados::EmpresaCambiada);
     for (auto [combo, boton, titulo] : {std::tuple{cmbParadaOrigen, cmdParadaOrigen, "Parada Origen"},
                                         std::tuple{cmbParadaDestino, cmdParadaDestino, "Parada Destino"}})
         ComboBusqueda::Unir(combo, boton,
@@ -152,6 +155,12 @@ bool frmEmpresasHorasKilometrosPactados::Form_Load()
     FuncionesVarias::ComboValidarCodigo(cmbEmpresas);
     Vaciar();
     return true;
+}
+
+void frmEmpresasHorasKilometrosPactados::EmpresaCambiada()
+{
+    if (m_empresa->Permite())
+        Vaciar();
 }
 
 void frmEmpresasHorasKilometrosPactados::Vaciar()

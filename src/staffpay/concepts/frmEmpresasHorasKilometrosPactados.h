@@ -5,6 +5,7 @@
 
 #include "ui/Ventana.h"
 
+class ComboQueRecarga;
 class CuadroCombo;
 class QPushButton;
 class vaSpread;
@@ -41,6 +42,9 @@ private:
     void PrepararGrilla(vaSpread* grilla, const QString& valor);
     void Llenar(vaSpread* grilla, const char* valor);
     void Marcar(vaSpread* grilla, int fila);
+    void EmpresaCambiada();
     void Vaciar();
     long IdSeleccionado(const CuadroCombo* combo, long ninguno) const;
+
+    ComboQueRecarga* m_empresa = nullptr;
 };

@@ -108,6 +108,9 @@ void frmEntidadesVialesUnidades::VaciarGrilla()
 void frmEntidadesVialesUnidades::BuscarInterno()
 {
     namespace I = frmEntidadesVialesUnidadesInterno;
+    // Another bus replaces the cards being edited.
+    if (!PuedeDescartarCambios())
+        return;
     VaciarGrilla();
     const QString texto = fpInterno->text().trimmed();
     if (texto.isEmpty()) {
