@@ -31,6 +31,17 @@ public:
         setMinimumSectionSize(1);
     }
 
+    // The view asks for the header's depth on every change of the rows or
+    // columns; the grid fixes it, so no section's text is measured for it.
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), length()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {length(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logico) const override
     {
