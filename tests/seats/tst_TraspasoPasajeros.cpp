@@ -132,6 +132,52 @@ private Q_SLOTS:
         QCOMPARE(x.t->ColumnaDeParada(x.t->grdServicio1, adorno + codigo + adorno, esOrigen), columna);
     }
 
+    // Each passenger's stops now and as sold, boarding hours and type, read
+    // apart although the set repeats them across its rows.
+    void losTextosDeCadaPasajero_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("desdeOriginal");
+        QTest::addColumn<int>("hastaOriginal");
+        QTest::newRow("primer tramo") << 101 << "B" << 1 << 3 << 1 << 3;
+        QTest::newRow("tramo siguiente") << 102 << "B" << 3 << 5 << 3 << 5;
+        QTest::newRow("sube una parada después") << 104 << "B" << 2 << 5 << 1 << 5;
+        QTest::newRow("con pase") << 105 << "A" << 1 << 2 << 1 << 2;
+        QTest::newRow("reserva") << 201 << "R" << 1 << 5 << 1 << 5;
+        QTest::newRow("stock") << 301 << "S" << 1 << 5 << 1 << 5;
+    }
+    void losTextosDeCadaPasajero()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, tipo);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(int, desdeOriginal);
+        QFETCH(int, hastaOriginal);
+        Traspaso x;
+        QVERIFY(x.Cargar());
+        const TableroPasajeros& t = *x.t;
+        const ItemTablero& it = t.Items[Indice(t, numero)];
+        const auto parada = [&t](int orden) { return ItemTablero::Fijo(t.ParadasGrilla1[orden - 1].Codigo.trimmed(), 3); };
+        QCOMPARE(it.Tipo, tipo);
+        QCOMPARE(it.Origen, parada(desde));
+        QCOMPARE(it.Destino, parada(hasta));
+        QCOMPARE(it.OrigenAnterior, it.Origen);
+        QCOMPARE(it.DestinoAnterior, it.Destino);
+        QCOMPARE(it.OrigenOriginal, parada(desdeOriginal));
+        QCOMPARE(it.DestinoOriginal, parada(hastaOriginal));
+        QCOMPARE(it.ColumnaDesde, 2 * desde);
+        QCOMPARE(it.ColumnaHasta, 2 * hasta - 1);
+        QCOMPARE(it.Embarque, t.EmbarqueDeParada(1, it.Origen));
+        QCOMPARE(it.EmbOriginal, t.EmbarqueDeParada(1, it.OrigenOriginal));
+        QCOMPARE(it.EmbarqueCarga, it.Embarque);
+        QCOMPARE(it.Empresa, x.uno.Empresa);
+        QCOMPARE(it.CodigoServicio, ItemTablero::Fijo(x.uno.Codigo, 4));
+    }
+
     // A seat the map lacks: its row is there, it keeps its service's class
     // and nothing is recoloured for it.
     void unaButacaQueElPlanoNoTiene()

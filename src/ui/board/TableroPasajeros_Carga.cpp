@@ -1,5 +1,6 @@
 #include "TableroPasajeros.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include "GrillaPasajeros.h"
@@ -258,40 +259,68 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
               cItem = columna(QLatin1String("Item"));
     const QString empresa = ItemTablero::Fijo(s.Empresa, 3);
     const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
+    // A set repeats few texts (its stops, boarding hours, types): each is
+    // made once, its stop's column looked up once, and the items share them.
+    // Keyed by the set's own text, which outlives the loop.
+    struct ParadaLeida {
+        QString codigo;
+        int desde, hasta;   // its columns as an origin and as a destination
+    };
+    QHash<QStringView, ParadaLeida> paradas;
+    QHash<QStringView, QString> tipos, horas;
+    Items.Reservar(Items.Cantidad() + datos.Filas());
     for (int f = 1; f <= datos.Filas(); ++f) {
-        auto texto = [&datos, f](int c) { return c ? datos.Valor(c, f) : QString(); };
+        auto vista = [&datos, f](int c) { return c ? datos.Vista(c, f) : QStringView(); };
         auto entero = [&datos, f](int c) { return c ? Formatos::LeerEntero(datos.Vista(c, f)).value_or(0) : 0; };
+        auto parada = [&](int c) {
+            const QStringView v = vista(c);
+            auto i = paradas.constFind(v);
+            if (i == paradas.cend()) {
+                const QString leida = ItemTablero::Fijo(v.toString(), 3);
+                i = paradas.insert(v, {leida, ColumnaDeParada(g, leida, true), ColumnaDeParada(g, leida, false)});
+            }
+            return *i;
+        };
+        auto compartido = [&vista](QHash<QStringView, QString>& textos, int c, int largo) {
+            const QStringView v = vista(c);
+            auto i = textos.constFind(v);
+            if (i == textos.cend())
+                i = textos.insert(v, largo ? ItemTablero::Fijo(v.toString(), largo) : v.toString());
+            return *i;
+        };
         ItemTablero it;
         it.Servicio = lado;
         it.Transaccion = entero(cTransaccion);
         it.Numero = entero(cNumero);
-        it.Origen = ItemTablero::Fijo(texto(cOrigen), 3);
-        it.Destino = ItemTablero::Fijo(texto(cDestino), 3);
+        const ParadaLeida origen = parada(cOrigen);
+        const ParadaLeida destino = parada(cDestino);
+        it.Origen = origen.codigo;
+        it.Destino = destino.codigo;
         it.Butaca = entero(cButaca);
         if (it.Butaca == 0)
             it.FilaParado = AgregarFilaParado(g);
-        it.Embarque = texto(cEmbarque);
-        it.Tipo = ItemTablero::Fijo(texto(cTipo), 1);
+        it.Embarque = compartido(horas, cEmbarque, 0);
+        it.Tipo = compartido(tipos, cTipo, 1);
         it.Empresa = empresa;
         it.CodigoServicio = codigo;
         it.FechaServicio = s.Fecha;
         it.OrigenAnterior = it.Origen;
         it.DestinoAnterior = it.Destino;
         it.ButacaAnterior = it.Butaca;
-        it.OrigenOriginal = ItemTablero::Fijo(texto(cOrigenOriginal), 3);
-        it.EmbOriginal = texto(cEmbOriginal);
-        it.DestinoOriginal = ItemTablero::Fijo(texto(cDestinoOriginal), 3);
+        it.OrigenOriginal = parada(cOrigenOriginal).codigo;
+        it.EmbOriginal = compartido(horas, cEmbOriginal, 0);
+        it.DestinoOriginal = parada(cDestinoOriginal).codigo;
         it.ButacaOriginal = entero(cButacaOriginal);
         it.CodigoServicioCarga = it.CodigoServicio;
         it.EmpresaCarga = it.Empresa;
         it.FechaServicioCarga = it.FechaServicio;
         it.EmbarqueCarga = it.Embarque;
-        it.ColumnaDesde = ColumnaDeParada(g, it.Origen, true);
-        it.ColumnaHasta = ColumnaDeParada(g, it.Destino, false);
+        it.ColumnaDesde = origen.desde;
+        it.ColumnaHasta = destino.hasta;
         it.EsParado = it.Butaca == 0 && entero(cSeguro) == 0;
         it.Item = entero(cItem);
-        const int indice = Items.Agregar(it);
-        Items[indice].IndiceItem = indice;
+        it.IndiceItem = Items.Cantidad() + 1;
+        Items.Agregar(std::move(it));
     }
 }
 
