@@ -178,6 +178,40 @@ private Q_SLOTS:
         QCOMPARE(it.CodigoServicio, ItemTablero::Fijo(x.uno.Codigo, 4));
     }
 
+    // The row of a seat number is that of its text: the digits alone, blanks
+    // around aside, the first row of it, kept right as seats change.
+    void laFilaDeCadaNumero()
+    {
+        GrillaPasajeros g;
+        const QStringList butacas = {"1", " 2 ", "02", "3", "3", "10", "A1", "", "0", "-4", "5000", "4096", "12345"};
+        g.Reiniciar(1 + int(butacas.size()), 3, 200, 200);
+        for (int f = 1; f <= butacas.size(); ++f)
+            g.FijarButaca(f, butacas[f - 1]);
+        const auto igualQueSuTexto = [&g](const char* cuando) {
+            for (int n : {-4, 0, 1, 2, 3, 4, 5, 10, 11, 4095, 4096, 4097, 5000, 12345, 99999})
+                if (g.FilaDeNumero(n) != g.FilaDeButaca(QString::number(n)))
+                    return QStringLiteral("%1: %2 en la fila %3, su texto en la %4")
+                        .arg(QLatin1String(cuando)).arg(n).arg(g.FilaDeNumero(n)).arg(g.FilaDeButaca(QString::number(n)));
+            return QString();
+        };
+        QCOMPARE(igualQueSuTexto("cargada"), QString());
+        QCOMPARE(g.FilaDeNumero(2), 2);
+        QCOMPARE(g.FilaDeNumero(3), 4);
+        QCOMPARE(g.FilaDeNumero(5000), 11);
+        QCOMPARE(g.FilaDeNumero(12345), 13);
+        QCOMPARE(g.FilaDeNumero(4), 0);
+        g.FijarButaca(4, "4");
+        QCOMPARE(igualQueSuTexto("cambiada"), QString());
+        QCOMPARE(g.FilaDeNumero(3), 5);
+        g.QuitarFila(1);
+        QCOMPARE(igualQueSuTexto("quitada"), QString());
+        QCOMPARE(g.FilaDeNumero(1), 0);
+        g.AgregarFila(200);
+        g.FijarButaca(g.Rows() - 1, "11");
+        QCOMPARE(igualQueSuTexto("agregada"), QString());
+        QCOMPARE(g.FilaDeNumero(11), g.Rows() - 1);
+    }
+
     // A seat the map lacks: its row is there, it keeps its service's class
     // and nothing is recoloured for it.
     void unaButacaQueElPlanoNoTiene()

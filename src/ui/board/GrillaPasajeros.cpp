@@ -223,7 +223,7 @@ void GrillaPasajeros::Reiniciar(int filas, int columnas, int altoTwips, int anch
     m_encabezados.fill(QString(), m_columnas);
     m_butacas.fill(QString(), m_filas);
     m_columnasDeEncabezado.clear();
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.fill(false, m_filas);
     const int altoEncabezado = m_altos.value(0, GrillaPasajerosInterno::kAltoPredeterminado);
     const int anchoButacas = m_anchos.value(0, GrillaPasajerosInterno::kAnchoPredeterminado);
@@ -248,7 +248,7 @@ void GrillaPasajeros::SetRows(int filas)
     m_valores.resize(qsizetype(m_filas) * m_columnas);
     m_fondos.resize(m_valores.size());
     m_butacas.resize(m_filas);
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.resize(m_filas);
     m_altos.resize(m_filas);
     for (int f = antes; f < m_filas; ++f) {
@@ -309,7 +309,7 @@ void GrillaPasajeros::QuitarFila(int fila)
     m_valores.remove(desde, m_columnas);
     m_fondos.remove(desde, m_columnas);
     m_butacas.remove(fila);
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.remove(fila);
     m_altos.remove(fila);
     --m_filas;
@@ -359,12 +359,44 @@ int GrillaPasajeros::ColumnaDeEncabezado(const QString& texto) const
 
 int GrillaPasajeros::FilaDeButaca(const QString& butaca) const { return PrimeraDe(m_filasDeButaca, m_butacas, butaca); }
 
+int GrillaPasajeros::FilaDeNumero(int numero) const
+{
+    // Seats up to this number are kept by number; a text that reads as one
+    // is its digits alone, blanks around aside, without a leading zero.
+    constexpr int kMayor = 4096;
+    if (m_filasDeNumero.isEmpty()) {
+        m_filasDeNumero.fill(0, 1);
+        for (int f = m_filas - 1; f >= 1; --f) {
+            const QStringView texto = QStringView(m_butacas[f]).trimmed();
+            if (texto.isEmpty() || texto.size() > 4 || texto.front() == QLatin1Char('0'))
+                continue;
+            int n = 0;
+            for (QChar c : texto)
+                n = c >= QLatin1Char('0') && c <= QLatin1Char('9') && n >= 0 ? 10 * n + (c.unicode() - '0') : -1;
+            if (n <= 0 || n > kMayor)
+                continue;
+            if (n >= m_filasDeNumero.size())
+                m_filasDeNumero.resize(n + 1, 0);
+            m_filasDeNumero[n] = f;
+        }
+    }
+    if (numero < 1 || numero > kMayor)
+        return FilaDeButaca(QString::number(numero));
+    return numero < m_filasDeNumero.size() ? m_filasDeNumero[numero] : 0;
+}
+
+void GrillaPasajeros::OlvidarButacas()
+{
+    m_filasDeButaca.clear();
+    m_filasDeNumero.clear();
+}
+
 void GrillaPasajeros::FijarButaca(int fila, const QString& texto)
 {
     if (fila < 0 || fila >= m_filas)
         return;
     m_butacas[fila] = texto;
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     if (m_redibujar)
         verticalHeader()->viewport()->update();
 }
@@ -389,9 +421,10 @@ void GrillaPasajeros::Pintar(int fila, int col1, int col2, qint32 valor, const Q
         return;
     col1 = std::max(col1, 1);
     col2 = std::min(col2, m_columnas - 1);
+    const QRgb rgb = fondo.rgb();
     for (int c = col1; c <= col2; ++c) {
         m_valores[Indice(fila, c)] = valor;
-        m_fondos[Indice(fila, c)] = fondo.rgb();
+        m_fondos[Indice(fila, c)] = rgb;
     }
     Cambio(fila, col1, col2);
 }

@@ -46,6 +46,8 @@ public:
     // 1) of that seat, blanks around and case aside; 0 when none or blank.
     int ColumnaDeEncabezado(const QString& texto) const;
     int FilaDeButaca(const QString& butaca) const;
+    // FilaDeButaca(QString::number(numero)), without making the text.
+    int FilaDeNumero(int numero) const;
 
     // ---- data cells
     qint32 Valor(int fila, int col) const;
@@ -110,6 +112,7 @@ private:
     void Cambio(int fila, int col1, int col2);
     void AplicarTamanos();
     // Looks a text up in an index of texts built on first use (emptied on change).
+    void OlvidarButacas();
     static int PrimeraDe(QHash<QString, int>& indice, const QVector<QString>& textos, const QString& texto);
 
     Modelo* m_modelo;
@@ -121,6 +124,7 @@ private:
     QVector<QString> m_butacas;
     mutable QHash<QString, int> m_columnasDeEncabezado;
     mutable QHash<QString, int> m_filasDeButaca;
+    mutable QVector<int> m_filasDeNumero;   // by seat number; empty until first use
     QVector<bool> m_unir;
     QVector<int> m_altos;        // twips
     QVector<int> m_anchos;

@@ -367,8 +367,10 @@ void TableroPasajeros::DibujarItems(GrillaPasajeros* g, int lado, bool limpiar)
 
 int TableroPasajeros::FilaDeItem(const ItemTablero& item) const
 {
-    if (item.Butaca > 0)
-        return FilaDeButaca(Grilla(item.Servicio), QString::number(item.Butaca));
+    if (item.Butaca > 0) {
+        const GrillaPasajeros* g = Grilla(item.Servicio);
+        return g ? g->FilaDeNumero(item.Butaca) : 0;
+    }
     return item.FilaParado;
 }
 
