@@ -1,7 +1,7 @@
 #include "TableroPasajeros.h"
 
-#include <QHash>
 #include <QLabel>
+#include <utility>
 
 #include "GrillaPasajeros.h"
 #include "app/ClsAplicacion.h"
@@ -23,6 +23,58 @@ constexpr int kAltoFila = 200;
 constexpr int kAnchoParada = 200;
 
 QString Normal(const QString& texto) { return texto.trimmed().toUpper(); }
+
+// The texts a set repeats across its rows, each with what was made of it
+// once: an open table keyed by the set's own text, which must outlive it.
+template <class Dato>
+class Repetidos {
+public:
+    Repetidos() : m_casillas(8) {}
+    // What hacer(texto) made the first time this text came.
+    template <class Hacer>
+    const Dato& De(QStringView texto, Hacer&& hacer)
+    {
+        for (qsizetype i = Clave(texto);; i = (i + 1) & (m_casillas.size() - 1)) {
+            Casilla& c = m_casillas[i];
+            if (c.usada && c.texto == texto)
+                return c.dato;
+            if (!c.usada) {
+                c = {true, texto, hacer(texto)};
+                if (2 * ++m_usadas <= m_casillas.size())
+                    return c.dato;
+                Crecer();
+                return De(texto, hacer);
+            }
+        }
+    }
+
+private:
+    struct Casilla {
+        bool usada = false;
+        QStringView texto;
+        Dato dato;
+    };
+    qsizetype Clave(QStringView texto) const
+    {
+        quint32 h = 2166136261u;
+        for (QChar c : texto)
+            h = (h ^ c.unicode()) * 16777619u;
+        return qsizetype(h ^ (h >> 15)) & (m_casillas.size() - 1);
+    }
+    void Crecer()
+    {
+        QVector<Casilla> antes = std::exchange(m_casillas, QVector<Casilla>(2 * m_casillas.size()));
+        for (Casilla& c : antes)
+            if (c.usada)
+                for (qsizetype i = Clave(c.texto);; i = (i + 1) & (m_casillas.size() - 1))
+                    if (!m_casillas[i].usada) {
+                        m_casillas[i] = std::move(c);
+                        break;
+                    }
+    }
+    QVector<Casilla> m_casillas;   // a power of two, at most half used
+    qsizetype m_usadas = 0;
+};
 
 } // namespace TableroPasajeros_CargaInterno
 } // namespace
@@ -260,63 +312,53 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
     const QString empresa = ItemTablero::Fijo(s.Empresa, 3);
     const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
     // A set repeats few texts (its stops, boarding hours, types): each is
-    // made once, its stop's column looked up once, and the items share them.
-    // Keyed by the set's own text, which outlives the loop.
+    // made once, its stop's columns looked up once, and the items share them.
     struct ParadaLeida {
         QString codigo;
-        int desde, hasta;   // its columns as an origin and as a destination
+        int desde = 0, hasta = 0;   // its columns as an origin and as a destination
     };
-    QHash<QStringView, ParadaLeida> paradas;
-    QHash<QStringView, QString> tipos, horas;
+    using TableroPasajeros_CargaInterno::Repetidos;
+    Repetidos<ParadaLeida> paradas;
+    Repetidos<QString> tipos, horas;
+    const auto parada = [this, g](QStringView v) {
+        const QString leida = ItemTablero::Fijo(v.toString(), 3);
+        return ParadaLeida{leida, ColumnaDeParada(g, leida, true), ColumnaDeParada(g, leida, false)};
+    };
+    const auto tipo = [](QStringView v) { return ItemTablero::Fijo(v.toString(), 1); };
+    const auto hora = [](QStringView v) { return v.toString(); };
     Items.Reservar(Items.Cantidad() + datos.Filas());
     for (int f = 1; f <= datos.Filas(); ++f) {
         auto vista = [&datos, f](int c) { return c ? datos.Vista(c, f) : QStringView(); };
         auto entero = [&datos, f](int c) { return c ? Formatos::LeerEntero(datos.Vista(c, f)).value_or(0) : 0; };
-        auto parada = [&](int c) {
-            const QStringView v = vista(c);
-            auto i = paradas.constFind(v);
-            if (i == paradas.cend()) {
-                const QString leida = ItemTablero::Fijo(v.toString(), 3);
-                i = paradas.insert(v, {leida, ColumnaDeParada(g, leida, true), ColumnaDeParada(g, leida, false)});
-            }
-            return *i;
-        };
-        auto compartido = [&vista](QHash<QStringView, QString>& textos, int c, int largo) {
-            const QStringView v = vista(c);
-            auto i = textos.constFind(v);
-            if (i == textos.cend())
-                i = textos.insert(v, largo ? ItemTablero::Fijo(v.toString(), largo) : v.toString());
-            return *i;
-        };
         ItemTablero it;
         it.Servicio = lado;
         it.Transaccion = entero(cTransaccion);
         it.Numero = entero(cNumero);
-        const ParadaLeida origen = parada(cOrigen);
-        const ParadaLeida destino = parada(cDestino);
+        const ParadaLeida& origen = paradas.De(vista(cOrigen), parada);
         it.Origen = origen.codigo;
+        it.ColumnaDesde = origen.desde;
+        const ParadaLeida& destino = paradas.De(vista(cDestino), parada);
         it.Destino = destino.codigo;
+        it.ColumnaHasta = destino.hasta;
         it.Butaca = entero(cButaca);
         if (it.Butaca == 0)
             it.FilaParado = AgregarFilaParado(g);
-        it.Embarque = compartido(horas, cEmbarque, 0);
-        it.Tipo = compartido(tipos, cTipo, 1);
+        it.Embarque = horas.De(vista(cEmbarque), hora);
+        it.Tipo = tipos.De(vista(cTipo), tipo);
         it.Empresa = empresa;
         it.CodigoServicio = codigo;
         it.FechaServicio = s.Fecha;
         it.OrigenAnterior = it.Origen;
         it.DestinoAnterior = it.Destino;
         it.ButacaAnterior = it.Butaca;
-        it.OrigenOriginal = parada(cOrigenOriginal).codigo;
-        it.EmbOriginal = compartido(horas, cEmbOriginal, 0);
-        it.DestinoOriginal = parada(cDestinoOriginal).codigo;
+        it.OrigenOriginal = paradas.De(vista(cOrigenOriginal), parada).codigo;
+        it.EmbOriginal = horas.De(vista(cEmbOriginal), hora);
+        it.DestinoOriginal = paradas.De(vista(cDestinoOriginal), parada).codigo;
         it.ButacaOriginal = entero(cButacaOriginal);
         it.CodigoServicioCarga = it.CodigoServicio;
         it.EmpresaCarga = it.Empresa;
         it.FechaServicioCarga = it.FechaServicio;
         it.EmbarqueCarga = it.Embarque;
-        it.ColumnaDesde = origen.desde;
-        it.ColumnaHasta = destino.hasta;
         it.EsParado = it.Butaca == 0 && entero(cSeguro) == 0;
         it.Item = entero(cItem);
         it.IndiceItem = Items.Cantidad() + 1;
