@@ -5,6 +5,7 @@
 
 #include "GrillaPasajeros.h"
 #include "app/ClsAplicacion.h"
+#include "app/ColumnaDeNombre.h"
 #include "app/Llamada.h"
 #include "app/ResultadoConsulta.h"
 #include "db/Odbc.h"
@@ -295,12 +296,7 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
     // The set read once, its columns found by name once.
     const MatrizTexto datos = app.VectorDatos();
     const QStringList nombres = app.VectorNombres();
-    auto columna = [&nombres](QLatin1String nombre) {
-        for (int i = 0; i < nombres.size(); ++i)
-            if (nombres[i].compare(nombre, Qt::CaseInsensitive) == 0)
-                return i + 1;
-        return 0;
-    };
+    auto columna = [&nombres](QLatin1String nombre) { return ColumnaDeNombre(nombres, nombre); };
     const int cTransaccion = columna(QLatin1String("Transaccion")), cNumero = columna(QLatin1String("Numero")),
               cOrigen = columna(QLatin1String("Origen")), cDestino = columna(QLatin1String("Destino")),
               cButaca = columna(QLatin1String("Butaca")), cEmbarque = columna(QLatin1String("Embarque")),
