@@ -408,6 +408,14 @@ qint32 GrillaPasajeros::Valor(int fila, int col) const
     return m_valores[Indice(fila, col)];
 }
 
+int GrillaPasajeros::Ocupadas(int fila) const
+{
+    if (fila < 1 || fila >= m_filas)
+        return 0;
+    const qint32* valores = m_valores.constData() + Indice(fila, 1);
+    return int(m_columnas - 1 - std::count(valores, valores + m_columnas - 1, 0));
+}
+
 QColor GrillaPasajeros::Fondo(int fila, int col) const
 {
     if (fila < 1 || fila >= m_filas || col < 1 || col >= m_columnas)
@@ -421,10 +429,10 @@ void GrillaPasajeros::Pintar(int fila, int col1, int col2, qint32 valor, const Q
         return;
     col1 = std::max(col1, 1);
     col2 = std::min(col2, m_columnas - 1);
-    const QRgb rgb = fondo.rgb();
-    for (int c = col1; c <= col2; ++c) {
-        m_valores[Indice(fila, c)] = valor;
-        m_fondos[Indice(fila, c)] = rgb;
+    if (col1 <= col2) {
+        const qsizetype desde = Indice(fila, col1), cuantas = col2 - col1 + 1;
+        std::fill_n(m_valores.data() + desde, cuantas, valor);
+        std::fill_n(m_fondos.data() + desde, cuantas, fondo.rgb());
     }
     Cambio(fila, col1, col2);
 }

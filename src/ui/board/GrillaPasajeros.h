@@ -52,6 +52,8 @@ public:
     // ---- data cells
     qint32 Valor(int fila, int col) const;
     QColor Fondo(int fila, int col) const;
+    // The data cells of a row that are not free.
+    int Ocupadas(int fila) const;
     // Cells col1..col2 of a row take the value and the colour.
     void Pintar(int fila, int col1, int col2, qint32 valor, const QColor& fondo);
     // Cells col1..col2 of a row become free, in the empty colour.

@@ -492,10 +492,7 @@ int TableroPasajeros::AgregarFilaParado(GrillaPasajeros* g)
 QColor TableroPasajeros::ColorOcupacionFila(const GrillaPasajeros* g, int fila, int lado) const
 {
     const int ocupables = g->Cols() - 3;
-    int ocupadas = 0;
-    for (int c = 1; c < g->Cols(); ++c)
-        if (g->Valor(fila, c) != 0)
-            ++ocupadas;
+    const int ocupadas = g->Ocupadas(fila);
     QLabel* libre = lado == 1 ? lblRefLibre : Label3;
     QLabel* parcial = lado == 1 ? lblRefParcial : Label2;
     QLabel* completo = lado == 1 ? lblRefCompleto : Label1;
