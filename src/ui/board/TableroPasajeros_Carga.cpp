@@ -25,6 +25,16 @@ constexpr int kAnchoParada = 200;
 
 QString Normal(const QString& texto) { return texto.trimmed().toUpper(); }
 
+// A seat row's occupancy: 0 free, 1 partly taken, 2 full.
+int EstadoOcupacion(const GrillaPasajeros* g, int fila)
+{
+    const int ocupables = g->Cols() - 3;
+    const int ocupadas = g->Ocupadas(fila);
+    if (ocupadas > 0 && ocupadas < ocupables)
+        return 1;
+    return ocupadas > 0 ? 2 : 0;
+}
+
 // The texts a set repeats across its rows, each with what was made of it
 // once: an open table keyed by the set's own text, which must outlive it.
 template <class Dato>
@@ -491,17 +501,10 @@ int TableroPasajeros::AgregarFilaParado(GrillaPasajeros* g)
 
 QColor TableroPasajeros::ColorOcupacionFila(const GrillaPasajeros* g, int fila, int lado) const
 {
-    const int ocupables = g->Cols() - 3;
-    const int ocupadas = g->Ocupadas(fila);
-    QLabel* libre = lado == 1 ? lblRefLibre : Label3;
-    QLabel* parcial = lado == 1 ? lblRefParcial : Label2;
-    QLabel* completo = lado == 1 ? lblRefCompleto : Label1;
-    QLabel* estado = libre;
-    if (ocupadas > 0 && ocupadas < ocupables)
-        estado = parcial;
-    else if (ocupadas > 0 && ocupadas >= ocupables)
-        estado = completo;
-    return estado->palette().color(QPalette::Window);
+    using TableroPasajeros_CargaInterno::EstadoOcupacion;
+    const QLabel* estados[] = {lado == 1 ? lblRefLibre : Label3, lado == 1 ? lblRefParcial : Label2,
+                               lado == 1 ? lblRefCompleto : Label1};
+    return estados[EstadoOcupacion(g, fila)]->palette().color(QPalette::Window);
 }
 
 void TableroPasajeros::ColorearPlano(bool lado1, bool soloDos, const QString& butacaA, const QString& butacaB,
@@ -520,12 +523,20 @@ void TableroPasajeros::ColorearPlano(bool lado1, bool soloDos, const QString& bu
     }
     const QString a = butacaA.trimmed();
     const QString b = butacaB.trimmed();
+    // Each state's colour read once (a label's palette is looked up anew on each read).
+    int colores[3];
+    bool leido[3] = {false, false, false};
     for (int f = 1; f < g->Rows(); ++f) {
         const QString butaca = g->Texto(f, 0).trimmed();
         if (butaca.isEmpty() || (soloDos && butaca != a && butaca != b))
             continue;
+        const int estado = TableroPasajeros_CargaInterno::EstadoOcupacion(g, f);
+        if (!leido[estado]) {
+            colores[estado] = ColorAWindows(ColorOcupacionFila(g, f, lado));
+            leido[estado] = true;
+        }
         // A seat the map lacks keeps its cell as drawn.
-        plano->CambiarColorButaca(butaca, ColorAWindows(ColorOcupacionFila(g, f, lado)));
+        plano->CambiarColorButaca(butaca, colores[estado]);
     }
     if (!dejarRedibujo) {
         superior->SetReDraw(true);
