@@ -4,6 +4,7 @@
 // save, the choice of the second service and its locks.
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +211,37 @@ private Q_SLOTS:
         g.FijarButaca(g.Rows() - 1, "11");
         QCOMPARE(igualQueSuTexto("agregada"), QString());
         QCOMPARE(g.FilaDeNumero(11), g.Rows() - 1);
+    }
+
+    // A grid made anew takes its rows' and columns' sizes, each time, and a
+    // row added keeps its own.
+    void losTamanosDeUnaGrillaNueva()
+    {
+        GrillaPasajeros g;
+        g.SetAltoFila(0, 300);
+        g.SetAnchoColumna(0, 500);
+        const auto tamanos = [&g](int alto, int ancho) {
+            QStringList distintos;
+            for (int f = 1; f < g.Rows(); ++f)
+                if (g.rowHeight(f - 1) != g.PixelesDeTwips(alto))
+                    distintos << QStringLiteral("fila %1: %2").arg(f).arg(g.rowHeight(f - 1));
+            for (int c = 1; c < g.Cols(); ++c)
+                if (g.columnWidth(c - 1) != g.PixelesDeTwips(ancho))
+                    distintos << QStringLiteral("columna %1: %2").arg(c).arg(g.columnWidth(c - 1));
+            if (g.horizontalHeader()->height() != g.PixelesDeTwips(300) || g.verticalHeader()->width() != g.PixelesDeTwips(500))
+                distintos << QStringLiteral("encabezados");
+            return distintos;
+        };
+        g.show();
+        g.Reiniciar(8, 9, 200, 300);
+        QCOMPARE(tamanos(200, 300), QStringList());
+        g.Reiniciar(5, 12, 420, 150);
+        QCOMPARE(tamanos(420, 150), QStringList());
+        g.AgregarFila(600);
+        QCOMPARE(g.rowHeight(g.Rows() - 2), g.PixelesDeTwips(600));
+        QCOMPARE(g.rowHeight(g.Rows() - 3), g.PixelesDeTwips(420));
+        g.Reiniciar(3, 4, 420, 150);
+        QCOMPARE(tamanos(420, 150), QStringList());
     }
 
     // A seat the map lacks: its row is there, it keeps its service's class

@@ -232,8 +232,13 @@ void GrillaPasajeros::Reiniciar(int filas, int columnas, int altoTwips, int anch
     m_altos[0] = altoEncabezado;
     m_anchos[0] = anchoButacas;
     m_filaActual = m_columnaActual = 0;
+    // The headers make their sections of the default size as the reset ends:
+    // every data row and column of one size, none resized one by one.
+    verticalHeader()->setDefaultSectionSize(PixelesDeTwips(altoTwips));
+    horizontalHeader()->setDefaultSectionSize(PixelesDeTwips(anchoTwips));
     m_modelo->DespuesDeReiniciar();
-    AplicarTamanos();
+    horizontalHeader()->setFixedHeight(PixelesDeTwips(m_altos[0]));
+    verticalHeader()->setFixedWidth(PixelesDeTwips(m_anchos[0]));
 }
 
 void GrillaPasajeros::SetRows(int filas)
