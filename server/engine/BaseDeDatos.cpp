@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 #include <chrono>
 #include <memory>
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include "Auditoria.h"
 #include "Conexion.h"
 #include "Dialecto.h"
+#include "Sesion.h"
 #include "SesionesServidor.h"
 #include "SistemaOperativo.h"
 
@@ -100,20 +102,51 @@ void CerrarAlDueno(const QString& archivo)
             QFile::setPermissions(archivo + QLatin1String(sufijo), kSoloDueno);
 }
 
-QByteArray HuellaDeArchivo(const QString& archivo)
+// What reading the digest kept in a database file found.
+struct LecturaHuella {
+    QByteArray huella;  // empty when the file keeps none
+    // The file could not be read just now (another program is writing into it,
+    // closing it or recovering it). Such a file is neither kept nor made again:
+    // making it again would throw that program's work away.
+    bool ocupada = false;
+};
+
+LecturaHuella LeerHuella(const QString& archivo)
 {
-    sqlite3* db = nullptr;
-    QByteArray huella;
     ConfigurarSqlite();
-    if (sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = QByteArray("SELECT Huella FROM ") + kTablaHuella;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            huella = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
+    // Waits for a program working on the file as long as a write waits for another.
+    const auto limite =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(LimitesVigentes().esperaEscrituraMs);
+    for (;;) {
+        LecturaHuella lectura;
+        sqlite3* db = nullptr;
+        int resultado = sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (resultado == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 1000);
+            sqlite3_stmt* st = nullptr;
+            const QByteArray sql = QByteArray("SELECT Huella FROM ") + kTablaHuella;
+            resultado = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+            if (resultado == SQLITE_OK && (resultado = sqlite3_step(st)) == SQLITE_ROW)
+                lectura.huella = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        switch (resultado & 0xff) {
+        case SQLITE_ROW:
+        case SQLITE_DONE:     // no digest kept
+        case SQLITE_ERROR:    // no digest table: made by an older build
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return lectura;
+        default:
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= limite) {
+            lectura.ocupada = true;
+            return lectura;
+        }
+        QThread::msleep(50);
     }
-    sqlite3_close(db);
-    return huella;
 }
 
 } // namespace
@@ -255,7 +288,13 @@ QString PrepararBaseDemo(QString* error)
                           : sinCarpeta);
     }
     BorrarRestosDeCreacion(QDir(carpeta), archivo);
-    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == huella) {
+    const bool existe = QFile::exists(archivo);
+    const LecturaHuella lectura = existe ? LeerHuella(archivo) : LecturaHuella();
+    if (lectura.ocupada) {
+        return fallar(QStringLiteral("Otro programa está usando la base de datos de demostración y no la liberó a "
+                                     "tiempo. Intente de nuevo más tarde."));
+    }
+    if (existe && lectura.huella == huella) {
         CerrarAlDueno(archivo);  // one made before files were closed to others
     } else if (!CrearBase(archivo).isEmpty()) {
         return fallar(QStringLiteral("No se pudo crear la base de datos de demostración."));

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "IngresoDePrueba.h"
 #include "DiagramasDePrueba.h"
 #include "RechazoServidor.h"
 #include "app/Llamada.h"
@@ -167,10 +168,11 @@ private slots:
         Servidor::Sesion otra;
         if (como == "otro usuario") {
             QVERIFY(!otra.Abrir(s.servidor.Archivo()));
+            QVERIFY(IngresoDePrueba::Ingresar(otra, s.servidor, "DESPACH"));
             otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2").Texto("ZOL").Texto(refusado)
                               .Texto(s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + refusadoId))
                               .Texto("ASI").Texto("OTRO").Sql());
-            QCOMPARE(s.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + refusadoId), QString("OTRO"));
+            QCOMPARE(s.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + refusadoId), QString("DESPACH"));
         }
         const bool fingido = como == "retorno" || como == "respuesta" || como == "error";
         RechazoServidor bloqueo(QStringLiteral("Servicios_Bloquear_Asignacion2"), QStringLiteral("Falla de prueba"),

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QThread>
 
+#include "IngresoDePrueba.h"
 #include "Flota.h"
 #include "ModalReal.h"
 #include "app/Llamada.h"
@@ -260,10 +261,11 @@ private Q_SLOTS:
                                        + Pruebas::AhoraSql() + ")");
             if (como == "otro usuario") {
                 QVERIFY(!otra.Abrir(c.servidor.Archivo()));
+                QVERIFY(IngresoDePrueba::Ingresar(otra, c.servidor, "DESPACH"));
                 otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2").Texto("ZOL").Texto(medio)
                                   .Texto(QDateTime::fromString(salidas[1], "dd/MM/yyyy HH:mm").toString("MM/dd/yyyy HH:mm"))
                                   .Texto("ASI").Texto("OTRO").Sql());
-                QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + idMedio), QString("OTRO"));
+                QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + idMedio), QString("DESPACH"));
             }
             Plataforma::GanchoMensajes::Limpiar();
             QVERIFY(Usuario::Pulsar(s->cmdGuardar));
@@ -298,7 +300,7 @@ private Q_SLOTS:
             }
             QCOMPARE(liberados, liberado ? servicios : QStringList({servicios[0], servicios[2]}));
             QCOMPARE(asignados, liberado ? servicios : QStringList({servicios[0], servicios[2]}));
-            QCOMPARE(c.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario <> 'OTRO'"), QString("0"));
+            QCOMPARE(c.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario <> 'DESPACH'"), QString("0"));
             QVERIFY(Flota::Cajas().endsWith(
                 "Finalizó el proceso de asignación. Los resultados para cada servicio se detalla en la grilla|"
                 "Asignación Múltiple de Unidades (Servicios)"));
@@ -351,6 +353,7 @@ private Q_SLOTS:
         c.servidor.EjecutarSql("UPDATE Servicios SET Estado = 'IN' WHERE ServicioId = " + inactivo);
         Servidor::Sesion otra;
         QVERIFY(!otra.Abrir(c.servidor.Archivo()));
+        QVERIFY(IngresoDePrueba::Ingresar(otra, c.servidor, "DESPACH"));
         otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2")
                           .Texto("ZOL")
                           .Texto(c.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + bloqueado))
@@ -359,7 +362,7 @@ private Q_SLOTS:
                           .Texto("ASI")
                           .Texto("OTRO")
                           .Sql());
-        QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + bloqueado), QString("OTRO"));
+        QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + bloqueado), QString("DESPACH"));
         QStringList mensajes, internos;
         Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
             frmMicrosSeleccionarServicios* s = Servicios();

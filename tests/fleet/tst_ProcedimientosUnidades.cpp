@@ -2,6 +2,7 @@
 // service, which services a bus overlaps, whether passengers keep their
 // seats, whether two seat plans are the same, and the assignment itself
 // against the locks other connections hold.
+#include "IngresoDePrueba.h"
 #include "Flota.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
@@ -298,6 +299,7 @@ private Q_SLOTS:
         ClsAplicacion otra(c.servidor.Odbc());
         QString texto;
         otra.Connect(0, texto);
+        QVERIFY(IngresoDePrueba::IniciarSesion(otra, c.servidor, QStringLiteral("SUPERV")));
         const auto bloquear = [&](ClsAplicacion& app) {
             app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Bloquear_Asignacion2"))
                                 .Texto(s.Empresa)

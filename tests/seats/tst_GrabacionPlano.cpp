@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(Sql(d, "SELECT Descripcion || '|' || Comentario || '|' || Pisos || '|' || AsientosPiso1 || '|' || "
                         "AsientosPiso2 || '|' || Asientos || '|' || MaximoParados || '|' || UsuarioModificacion "
                         "FROM Distribuciones WHERE Empresa = 'ZOL' AND Distribucion = 77"),
-                 QString("DP Mixto|Cama abajo, semicama arriba|2|8|4|12|12|"));
+                 QString("DP Mixto|Cama abajo, semicama arriba|2|8|4|12|12|SUPERV"));
         QCOMPARE(Sql(d, "SELECT group_concat(Calidad || Asientos, ' ') FROM (SELECT * FROM DistribucionesCalidades "
                         "WHERE Empresa = 'ZOL' AND Distribucion = 77 ORDER BY Orden)"),
                  QString("SEM4 COM4 CAM4"));

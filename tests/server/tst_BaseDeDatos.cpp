@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
@@ -242,6 +243,36 @@ private Q_SLOTS:
         QCOMPARE(ServidorPrueba::EjecutarSqlEn(archivo, "UPDATE ServidorScripts SET Huella = 'otra'"), QString());
         QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
         QCOMPARE(contar(), QStringLiteral("0"));  // made again
+        QFile::remove(archivo);
+    }
+
+    // A demo file another program keeps locked (closing it, recovering it) is
+    // never made again over that program's work: the start waits, then says so.
+    void baseDemoOcupadaNoSeRehace()
+    {
+        QString error;
+        const QString archivo = Servidor::PrepararBaseDemo(&error);
+        QVERIFY2(!archivo.isEmpty(), qPrintable(error));
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(archivo, "INSERT INTO Paradas (Parada, Descripcion) VALUES (99003, 'Marca')"),
+                 QString());
+        sqlite3* otro = nullptr;
+        QCOMPARE(sqlite3_open(archivo.toUtf8().constData(), &otro), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(otro, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const Servidor::Limites antes = Servidor::LimitesVigentes();
+        Servidor::Limites breve = antes;
+        breve.esperaEscrituraMs = 200;
+        Servidor::FijarLimites(breve);
+        error.clear();
+        const QString ocupada = Servidor::PrepararBaseDemo(&error);
+        Servidor::FijarLimites(antes);
+        sqlite3_close(otro);
+        QCOMPARE(ocupada, QString());
+        QVERIFY2(error.startsWith("Otro programa está usando la base de datos de demostración"), qPrintable(error));
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(archivo, "SELECT count(*) FROM Paradas WHERE Parada = 99003"),
+                 QString("1"));
         QFile::remove(archivo);
     }
 

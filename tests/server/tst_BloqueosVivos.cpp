@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "server/engine/Sesion.h"
 #include "server/engine/SesionesServidor.h"
 
@@ -36,13 +37,15 @@ QString TextoBloqueo(const QStringList& servicio, const QString& usuario)
         .arg(servicio.value(0), servicio.value(1), usuario);
 }
 
-// Another program: opens the database, takes the lock, says what the lock
-// answered, and holds it until its input ends.
+// Another program: opens the database, logs in with the login text it is
+// given, takes the lock, says what the lock answered, and holds it until its
+// input ends.
 int AyudanteBloquear(const QStringList& argumentos)
 {
     Servidor::Sesion sesion;
     if (sesion.Abrir(argumentos.value(0)))
         return 3;
+    sesion.Ejecutar(argumentos.value(2));
     std::printf("%d\n", Retorno(sesion.Ejecutar(argumentos.value(1))));
     std::fflush(stdout);
     QFile entrada;
@@ -61,6 +64,7 @@ int AyudanteSesionAlSalir(const QStringList& argumentos)
     abierta = std::make_unique<Servidor::Sesion>();
     if (abierta->Abrir(argumentos.value(0)))
         return 3;
+    abierta->Ejecutar(argumentos.value(2));
     return Retorno(abierta->Ejecutar(argumentos.value(1))) == 0 ? 0 : 4;
 }
 
@@ -96,12 +100,14 @@ private Q_SLOTS:
         QFETCH(bool, matar);
         ServidorPrueba servidor;
         const QStringList servicio = Servicio(servidor);
-        auto otro = Pruebas::IniciarAyudante("bloquear_servicio", {servidor.Archivo(), tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO")});
+        auto otro = Pruebas::IniciarAyudante("bloquear_servicio", {servidor.Archivo(), tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO"),
+                                                                   IngresoDePrueba::TextoDeIngreso(servidor, "DESPACH")});
         QVERIFY(otro->waitForReadyRead(tst_BloqueosVivosInterno::kEsperaAyudanteMs));
         QCOMPARE(otro->readLine().trimmed(), QByteArray("0"));
 
         Servidor::Sesion propia;
         QVERIFY(!propia.Abrir(servidor.Archivo()));
+        QVERIFY(IngresoDePrueba::Ingresar(propia, servidor, "SUPERV"));
         QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), 1);
         if (matar)
             otro->kill();
@@ -110,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(otro->waitForFinished(tst_BloqueosVivosInterno::kEsperaAyudanteMs));
         QCOMPARE(otro->exitStatus() == QProcess::CrashExit, matar);
         QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), 0);
-        QCOMPARE(servidor.ConsultarSql("SELECT group_concat(Usuario) FROM ServiciosBloqueos WHERE Usuario IN ('OTRO', 'SUPERV')"), QString("SUPERV"));
+        QCOMPARE(servidor.ConsultarSql("SELECT group_concat(Usuario) FROM ServiciosBloqueos WHERE Usuario IN ('DESPACH', 'SUPERV')"), QString("SUPERV"));
         // The ended session is forgotten with its lock.
         QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM ServidorSesiones"), QString("1"));
     }
@@ -121,7 +127,8 @@ private Q_SLOTS:
     {
         ServidorPrueba servidor;
         const QStringList servicio = Servicio(servidor);
-        auto otro = Pruebas::IniciarAyudante("sesion_al_salir", {servidor.Archivo(), tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO")});
+        auto otro = Pruebas::IniciarAyudante("sesion_al_salir", {servidor.Archivo(), tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO"),
+                                                                 IngresoDePrueba::TextoDeIngreso(servidor, "DESPACH")});
         QVERIFY(otro->waitForFinished(tst_BloqueosVivosInterno::kEsperaAyudanteMs));
         QCOMPARE(otro->exitStatus(), QProcess::NormalExit);
         QCOMPARE(otro->exitCode(), 0);
@@ -135,9 +142,11 @@ private Q_SLOTS:
         const QStringList servicio = Servicio(servidor);
         Servidor::Sesion propia;
         QVERIFY(!propia.Abrir(servidor.Archivo()));
+        QVERIFY(IngresoDePrueba::Ingresar(propia, servidor, "SUPERV"));
         {
             Servidor::Sesion otra;
             QVERIFY(!otra.Abrir(servidor.Archivo()));
+            QVERIFY(IngresoDePrueba::Ingresar(otra, servidor, "DESPACH"));
             QCOMPARE(tst_BloqueosVivosInterno::Retorno(otra.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO"))), 0);
             QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), 1);
         }
@@ -180,6 +189,7 @@ private Q_SLOTS:
                  QString());
         Servidor::Sesion propia;
         QVERIFY(!propia.Abrir(servidor.Archivo()));
+        QVERIFY(IngresoDePrueba::Ingresar(propia, servidor, "SUPERV"));
         QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), vivo ? 1 : 0);
         // Twelve hours is the last resort for any lock.
         servidor.EjecutarSql("UPDATE ServiciosBloqueos SET Alta = " + Pruebas::AhoraSql(0, -13));

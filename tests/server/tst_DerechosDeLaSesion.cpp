@@ -7,6 +7,7 @@
 // procedure that checks a right reads the user its call names.
 #include "Pruebas.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -92,6 +93,31 @@ QStringList Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString
         if (it.key() != QLatin1String("ServidorSesiones") && antes.value(it.key()) != it.value())
             tablas << it.key();
     return tablas;
+}
+
+// Runs `sql` on the clerk's connection, logged in as `usuario`: it changes
+// the database, no user column comes to hold the supervisor the call names
+// and, when `registra`, one comes to hold `usuario`.
+void GrabaComoLaSesion(const ServidorPrueba& s, ClientePrueba& cliente, const QString& sql, const QString& usuario, bool registra)
+{
+    const QMap<QString, int> nombrado = Menciones(s, kNombrado);
+    const QMap<QString, int> propias = Menciones(s, usuario);
+    const QMap<QString, QByteArray> antes = s.Huellas();
+    cliente.Ejecutar(sql);
+    QStringList respuesta = cliente.Diagnosticos();
+    respuesta << Lineas(cliente.Filas());
+    QVERIFY2(!Cambiadas(antes, s.Huellas()).isEmpty(), qPrintable(sql + u'\n' + respuesta.join(u'\n')));
+    auto crecidas = [](const QMap<QString, int>& antes, const QMap<QString, int>& despues) {
+        QStringList columnas;
+        for (auto it = despues.cbegin(); it != despues.cend(); ++it)
+            if (it.value() > antes.value(it.key()))
+                columnas << it.key();
+        return columnas;
+    };
+    const QStringList comoNombrado = crecidas(nombrado, Menciones(s, kNombrado));
+    QVERIFY2(comoNombrado.isEmpty(), qPrintable(QStringLiteral("recorded as ") + kNombrado + ": " + comoNombrado.join(u' ')));
+    if (registra)
+        QVERIFY2(!crecidas(propias, Menciones(s, usuario)).isEmpty(), qPrintable(QStringLiteral("not recorded as ") + usuario));
 }
 
 // What the clerk sends: the window's call or batch.
@@ -787,6 +813,215 @@ QString ConductorSuperpuesto(const ServidorPrueba& s, const char* procedimiento)
     return Llamar(nombre, {v[0], v[1], v[2], v[0], v[3], QString(), QString(), kNombrado});
 }
 
+// Saves that check no right but record who made them, each naming the
+// supervisor in its call or in its batch's rows.
+QString Guardia(const ServidorPrueba& s)
+{
+    const QString oficina = Unico(s, "SELECT Agencia FROM Agencias WHERE Empresa = 'ZOL' AND EsTrafico = 'S' ORDER BY Agencia LIMIT 1");
+    return QStringLiteral("{Call Guardias_ABM (%1)}")
+        .arg(Argumentos({QStringLiteral("A"), QString(), QStringLiteral("ZOL"), oficina, QStringLiteral("GPRU"),
+                         QStringLiteral("Guardia de prueba"), Hoy() + QStringLiteral(" 08:00"), Hoy() + QStringLiteral(" 20:00"),
+                         kNombrado}));
+}
+
+QString EstadoDeUnidad(const ServidorPrueba& s)
+{
+    const QStringList v = Unico(s, "SELECT i.Chasis || '|' || e.Estado FROM Internos i, MicrosEstados e WHERE i.Empresa = 'ZOL' "
+                                   "AND e.Descripcion <> coalesce(i.Estado, '') ORDER BY i.Chasis, e.Estado LIMIT 1")
+                              .split(u'|');
+    return QStringLiteral("{Call Micros_Estados_Cambiar2 (%1)}")
+        .arg(Argumentos({QStringLiteral("ZOL"), v.value(0), v.value(1), QStringLiteral("Cambio de prueba"), kNombrado}));
+}
+
+QString ComentarioDeParada(const ServidorPrueba& s)
+{
+    const QString parada = Unico(s, "SELECT Parada FROM Paradas ORDER BY Parada LIMIT 1");
+    return QStringLiteral("{Call Paradas_Comentarios_Bol_Alta (%1)}")
+        .arg(Argumentos({QStringLiteral("ZOL"), parada, QStringLiteral("Subir por el andén 3"), kNombrado}));
+}
+
+QString TripulacionDeModelo(const ServidorPrueba& s)
+{
+    // A model with no crew pre-assigned and an active driver; the call names the supervisor's id.
+    const QStringList v = Unico(s, "SELECT m.ModeloId || '|' || p.Legajo FROM Modelos m, Personal p WHERE m.Empresa = 'ZOL' "
+                                   "AND p.Activo = 'S' AND p.Funcion = 'Conductor' AND NOT EXISTS "
+                                   "(SELECT 1 FROM ModelosPersonalPreasignado x WHERE x.ModeloId = m.ModeloId) "
+                                   "ORDER BY m.ModeloId, p.Legajo LIMIT 1")
+                              .split(u'|');
+    const QString id = Unico(s, "SELECT rowid FROM Usuarios WHERE Usuario = 'SUPERV'");
+    return QStringLiteral("{Call Modelos_Personal_Preasignado_Insertar (%1)}")
+        .arg(Argumentos({v.value(0), QStringLiteral("C1"), v.value(1), id}));
+}
+
+QString ParejaDeConductores(const ServidorPrueba& s)
+{
+    const QStringList legajos = Unico(s, "SELECT group_concat(Legajo, '|') FROM (SELECT Legajo FROM Personal WHERE Empresa = 'ZOL' "
+                                         "AND Activo = 'S' AND Funcion = 'Conductor' ORDER BY Legajo LIMIT 2)")
+                                    .split(u'|');
+    QString texto = QStringLiteral("{Call Personal_Parejas_Baja_Tmp}");
+    for (const QString& legajo : legajos)
+        texto += QStringLiteral(" {Call Personal_Parejas_Alta_Tmp (%1)}")
+                     .arg(Argumentos({QStringLiteral("ZOL"), QStringLiteral("1"), QStringLiteral("ZOL"), legajo, kNombrado}));
+    return texto + QStringLiteral(" {Call Personal_Parejas_Alta ('ZOL')}");
+}
+
+QString OficinaDeModelo(const ServidorPrueba& s)
+{
+    // A traffic office of the company that a model does not name yet.
+    const QStringList v = Unico(s, "SELECT m.Modelo || '|' || a.Agencia FROM Modelos m JOIN Agencias a ON a.Empresa = m.Empresa "
+                                   "AND a.EsTrafico = 'S' AND a.Agencia <> coalesce(m.AgenciaTrafico, '') WHERE m.Empresa = 'ZOL' "
+                                   "AND NOT EXISTS (SELECT 1 FROM Modelos_Agencias_Trafico x WHERE x.Empresa = m.Empresa "
+                                   "AND x.Modelo = m.Modelo AND x.Agencia = a.Agencia) ORDER BY m.Modelo, a.Agencia LIMIT 1")
+                              .split(u'|');
+    return QStringLiteral("{Call Modelos_Agencias_Trafico_Tmp_Delete} {Call Modelos_Agencias_Trafico_Tmp_Insert (%1)} "
+                          "{Call Modelos_Agencias_Trafico_Insert}")
+        .arg(Argumentos({QStringLiteral("ZOL"), v.value(0), v.value(1), kNombrado}));
+}
+
+QString CondicionesLeidas(const ServidorPrueba& s)
+{
+    // Conditions of use the clerk has not accepted yet.
+    const QString fallo = s.EjecutarSql(QStringLiteral("DELETE FROM Zolm_CondicionesLeidas WHERE Usuario = 'DESPACH'"));
+    if (!fallo.isEmpty())
+        qFatal("%s", qPrintable(fallo));
+    return QStringLiteral("{Call Zolm_Condiciones_LeidasActualizar ('%1', %2)}")
+        .arg(kNombrado, Unico(s, "SELECT CondicionId FROM Zolm_Condiciones ORDER BY CondicionId LIMIT 1"));
+}
+
+// A list split on its commas outside quotes and parentheses: the columns
+// of a SELECT, the values of a VALUES.
+QStringList PartesDeNivel(const QString& lista)
+{
+    QStringList partes;
+    QString parte;
+    int profundidad = 0;
+    bool comillas = false;
+    for (const QChar c : lista) {
+        if (c == u'\'')
+            comillas = !comillas;
+        else if (!comillas && c == u'(')
+            ++profundidad;
+        else if (!comillas && c == u')')
+            --profundidad;
+        else if (!comillas && profundidad == 0 && c == u',') {
+            partes << parte;
+            parte.clear();
+            continue;
+        }
+        parte += c;
+    }
+    partes << parte;
+    return partes;
+}
+
+// The session's temporary tables every script defines, each with its
+// columns that name a user (those of a batch's rows).
+QHash<QString, QStringList> Temporales(const Servidor::ScriptsLeidos& scripts)
+{
+    static const QRegularExpression crear(
+        QStringLiteral("^\\s*CREATE\\s+TEMP(?:ORARY)?\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s*\\((.*)\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QHash<QString, QStringList> tablas;
+    for (const Servidor::Procedimiento& p : scripts.procedimientos)
+        for (const QString& s : p.sentencias) {
+            const QRegularExpressionMatch m = crear.match(QString(s).remove(QRegularExpression(QStringLiteral("--[^\\n]*"))));
+            if (!m.hasMatch())
+                continue;
+            QStringList usuarios;
+            for (const QString& columna : PartesDeNivel(m.captured(2))) {
+                const QString nombre = columna.trimmed().section(u' ', 0, 0).toLower();
+                if (nombre.contains(QLatin1String("usuario")))
+                    usuarios << nombre;
+            }
+            tablas.insert(m.captured(1).toLower(), usuarios);
+        }
+    return tablas;
+}
+
+// Why a procedure's statements write a user its call names, or a batch
+// row's user, into a table or pick by one the rows they change; empty when
+// they do neither. `usuarios` are its parameters that name a user; the
+// variables set from them are followed. A test of whether the call sent
+// one (@Usuario IS NULL) reads no name.
+QStringList EscriturasDelUsuarioNombrado(const QStringList& sentencias, QStringList usuarios,
+                                          const QHash<QString, QStringList>& temporales)
+{
+    static const QRegularExpression escritura(QStringLiteral("^\\s*(INSERT|REPLACE|UPDATE|DELETE)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insercion(
+        QStringLiteral("^\\s*(?:INSERT|REPLACE)\\s+(?:OR\\s+\\w+\\s+)?INTO\\s+(\\w+)\\s*(?:\\([^)]*\\))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cambio(QStringLiteral("^\\s*UPDATE\\s+(?:OR\\s+\\w+\\s+)?(\\w+)\\s+(?:(?:AS\\s+)?\\w+\\s+)?SET\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression baja(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    // The columns an UPDATE sets, left of their "=": what they are given is read.
+    static const QRegularExpression asignada(QStringLiteral("(^|,)\\s*\\w+\\s*=(?!=)"));
+    static const QRegularExpression conflicto(QStringLiteral("\\bON\\s+CONFLICT\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fuente(QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression columnaUsuario(QStringLiteral("(?<![@\\w.])(?:(\\w+)\\.)?(\\w*usuario\\w*)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fijada(QStringLiteral("AS\\s+\"(@\\w+)\""), QRegularExpression::CaseInsensitiveOption);
+    auto lee = [&usuarios](const QString& texto) {
+        QStringList leidos;
+        for (const QString& u : usuarios)
+            if (texto.contains(QRegularExpression(QRegularExpression::escape(u) + QStringLiteral("\\b(?!\\s+IS\\s+(NOT\\s+)?NULL)"),
+                                                  QRegularExpression::CaseInsensitiveOption)))
+                leidos << u;
+        return leidos;
+    };
+    QStringList faltas;
+    for (const QString& s : sentencias) {
+        const QRegularExpressionMatch e = escritura.match(s);
+        if (!e.hasMatch()) {
+            // A variable a column of a directive sets from a named user names it too.
+            if (s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                for (const QString& columna : PartesDeNivel(s.trimmed().mid(6))) {
+                    const QRegularExpressionMatch f = fijada.match(columna.trimmed());
+                    if (f.hasMatch() && !lee(columna).isEmpty())
+                        usuarios << f.captured(1);
+                }
+            continue;
+        }
+        const QString clase = e.captured(1).toUpper();
+        const QRegularExpressionMatch d = clase == QLatin1String("UPDATE")   ? cambio.match(s)
+                                          : clase == QLatin1String("DELETE") ? baja.match(s)
+                                                                             : insercion.match(s);
+        if (!d.hasMatch() || temporales.contains(d.captured(1).toLower()))
+            continue;
+        QString cuerpo = s.mid(d.capturedEnd());
+        cuerpo = cuerpo.left(conflicto.match(cuerpo).hasMatch() ? conflicto.match(cuerpo).capturedStart() : cuerpo.size());
+        if (clase == QLatin1String("UPDATE"))
+            cuerpo.replace(asignada, QStringLiteral("\\1"));
+        const QString que = clase + u' ' + d.captured(1);
+        for (const QString& u : lee(cuerpo))
+            faltas << que + QStringLiteral(" reads ") + u;
+        // The user columns of a batch's rows, by the table's name or alias.
+        QHash<QString, QString> tablas;
+        QStringList leidas;
+        for (auto f = fuente.globalMatch(cuerpo); f.hasNext();) {
+            const QRegularExpressionMatch m = f.next();
+            const QString tabla = m.captured(1).toLower();
+            tablas.insert(tabla, tabla);
+            if (!m.captured(2).isEmpty())
+                tablas.insert(m.captured(2).toLower(), tabla);
+            if (!temporales.value(tabla).isEmpty())
+                leidas << tabla;
+        }
+        for (auto c = columnaUsuario.globalMatch(cuerpo); c.hasNext();) {
+            const QRegularExpressionMatch m = c.next();
+            const QString columna = m.captured(2).toLower();
+            if (m.captured(1).compare(QLatin1String("excluded"), Qt::CaseInsensitive) == 0)
+                continue;
+            const QStringList de = m.captured(1).isEmpty() ? leidas : QStringList{tablas.value(m.captured(1).toLower())};
+            for (const QString& tabla : de)
+                if (temporales.value(tabla).contains(columna))
+                    faltas << que + QStringLiteral(" reads the batch's ") + tabla + u'.' + columna;
+        }
+    }
+    return faltas;
+}
+
 } // namespace tst_DerechosDeLaSesionInterno
 
 Q_DECLARE_METATYPE(tst_DerechosDeLaSesionInterno::Texto)
@@ -968,7 +1203,7 @@ private Q_SLOTS:
         };
 
         // Naming the supervisor, the clerk without the right is refused and nothing is written.
-        QMap<QString, QByteArray> antes = servidor.Huellas();
+        const QMap<QString, QByteArray> antes = servidor.Huellas();
         const short rechazado = cliente.Ejecutar(sql);
         const QString rechazo = respuesta();
         QVERIFY2(I::Cambiadas(antes, servidor.Huellas()).isEmpty(), qPrintable(sql + u'\n' + rechazo));
@@ -978,28 +1213,52 @@ private Q_SLOTS:
         // Given the right, the same call goes through, recorded as the clerk's.
         for (const Derecho& d : derechos)
             I::DarDerecho(servidor, usuario, d);
-        const QMap<QString, int> nombrado = I::Menciones(servidor, I::kNombrado);
-        const QMap<QString, int> propias = I::Menciones(servidor, usuario);
-        antes = servidor.Huellas();
-        const short hecho = cliente.Ejecutar(sql);
-        const QString respuestaHecho = respuesta();
         if (efecto == Lectura) {
-            QVERIFY2(Db::Exito(hecho), qPrintable(respuestaHecho));
+            const short hecho = cliente.Ejecutar(sql);
+            QVERIFY2(Db::Exito(hecho), qPrintable(respuesta()));
             return;
         }
-        QVERIFY2(!I::Cambiadas(antes, servidor.Huellas()).isEmpty(), qPrintable(sql + u'\n' + respuestaHecho));
-        QStringList comoNombrado, comoPropias;
-        const QMap<QString, int> nombradoDespues = I::Menciones(servidor, I::kNombrado);
-        const QMap<QString, int> propiasDespues = I::Menciones(servidor, usuario);
-        for (auto it = nombradoDespues.cbegin(); it != nombradoDespues.cend(); ++it)
-            if (it.value() > nombrado.value(it.key()))
-                comoNombrado << it.key();
-        for (auto it = propiasDespues.cbegin(); it != propiasDespues.cend(); ++it)
-            if (it.value() > propias.value(it.key()))
-                comoPropias << it.key();
-        QVERIFY2(comoNombrado.isEmpty(), qPrintable(QStringLiteral("recorded as ") + I::kNombrado + ": " + comoNombrado.join(u' ')));
-        if (efecto == Registra)
-            QVERIFY2(!comoPropias.isEmpty(), qPrintable(QStringLiteral("not recorded as ") + usuario));
+        I::GrabaComoLaSesion(servidor, cliente, sql, usuario, efecto == Registra);
+    }
+
+    // A save that checks no right records the user the connection logged
+    // in as: a clerk's session naming the supervisor, in the call or in
+    // the rows of its batch, is recorded as the clerk's.
+    void registraAlUsuarioDeLaSesion_data()
+    {
+        namespace I = tst_DerechosDeLaSesionInterno;
+        QTest::addColumn<I::Texto>("texto");
+        auto fija = [](const QString& texto) { return I::Texto([texto](const ServidorPrueba&) { return texto; }); };
+        // The rows are shared among the class's parts, which run side by side.
+        int n = 0;
+        auto fila = [&n](const char* nombre, I::Texto texto) {
+            if (Pruebas::EnEstaParte(n++))
+                QTest::newRow(nombre) << texto;
+        };
+        fila("guardia", I::Texto(I::Guardia));
+        fila("pareja de conductores, usuario en las filas", I::Texto(I::ParejaDeConductores));
+        fila("estado de una unidad", I::Texto(I::EstadoDeUnidad));
+        fila("característica de servicio",
+             fija(QStringLiteral("{Call Servicios_Info_Caract_Alta ('', 'Característica de prueba', '', 'SUPERV', 'A')}")));
+        fila("tripulación de un modelo, id del usuario", I::Texto(I::TripulacionDeModelo));
+        fila("oficina de tráfico de un modelo, usuario en las filas", I::Texto(I::OficinaDeModelo));
+        fila("comentario de una parada", I::Texto(I::ComentarioDeParada));
+        fila("tipo de tarifa",
+             fija(QStringLiteral("{?=Call Tarifarios_Tipos_ABM ('A', 'ZOL', 'Q9', 'Tarifa de prueba', '0', 'SUPERV')}")));
+        fila("organismo vial",
+             fija(QStringLiteral("{?=Call Organismos_Viales_ABM ('A', '', 'ORGPRU', 'Organismo de prueba', 'S', 'SUPERV')}")));
+        fila("condiciones de uso aceptadas", I::Texto(I::CondicionesLeidas));
+    }
+    void registraAlUsuarioDeLaSesion()
+    {
+        namespace I = tst_DerechosDeLaSesionInterno;
+        QFETCH(I::Texto, texto);
+        const QString despachante = QStringLiteral("DESPACH");
+        ServidorPrueba servidor;
+        const QString sql = texto(servidor);
+        ClientePrueba cliente(servidor.Odbc());
+        QVERIFY(cliente.Ingresar(servidor, despachante));
+        I::GrabaComoLaSesion(servidor, cliente, sql, despachante, true);
     }
 
     // A connection that has not logged in, or whose last login was refused,
@@ -1076,6 +1335,39 @@ private Q_SLOTS:
         }
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
         QVERIFY(revisados.contains(QStringLiteral("Cajas_Cierre_Generar5")));
+    }
+    // No procedure writes into a table the user its call names, or the
+    // user of a row its batch sent, nor picks by one the rows it changes:
+    // what it records is the session's user. The login and the password
+    // change come before a session has a user, and prove the one they name
+    // by its password.
+    void ningunaGrabacionGuardaElUsuarioDeLaLlamada()
+    {
+        namespace I = tst_DerechosDeLaSesionInterno;
+        static const QRegularExpression comentario(QStringLiteral("--[^\\n]*"));
+        const Servidor::ScriptsLeidos scripts = Servidor::LeerScripts(QStringLiteral(":/server/procedures"));
+        QVERIFY(!scripts.procedimientos.empty());
+        const QHash<QString, QStringList> temporales = I::Temporales(scripts);
+        QVERIFY(temporales.value(QStringLiteral("personalparejastmp")).contains(QStringLiteral("usuario")));
+        const QStringList antesDelIngreso{QStringLiteral("Login4"), QStringLiteral("Usuario_CambioClave2")};
+        QStringList faltas, revisados;
+        for (const Servidor::Procedimiento& p : scripts.procedimientos) {
+            if (antesDelIngreso.contains(p.cabecera.nombre))
+                continue;
+            QStringList usuarios, sentencias;
+            for (const Servidor::Parametro& parametro : p.cabecera.parametros)
+                if (QString::fromUtf8(parametro.nombre).contains(QLatin1String("usuario"), Qt::CaseInsensitive))
+                    usuarios << QString::fromUtf8(parametro.nombre);
+            for (const QString& s : p.sentencias)
+                sentencias << QString(s).remove(comentario);
+            for (const QString& falta : I::EscriturasDelUsuarioNombrado(sentencias, usuarios, temporales))
+                faltas << p.cabecera.nombre + u' ' + falta;
+            revisados << p.cabecera.nombre;
+        }
+        for (const QString& falta : faltas)
+            qWarning("%s", qPrintable(falta));
+        QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + QStringLiteral(" writes of a named user, listed above")));
+        QVERIFY(revisados.contains(QStringLiteral("Guardias_ABM")));
     }
 };
 

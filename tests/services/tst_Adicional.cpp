@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosFormasPago WHERE ServicioId = " + id + " AND Forma = 'EFEC'"), QString("1"));
     }
 
+    // The comments copied to the extra service keep who wrote them, not the
+    // user who creates it.
+    void losComentariosCopiadosConservanSuAutor()
+    {
+        namespace I = tst_AdicionalInterno;
+        SesionOperaciones s;
+        const auto f = I::Elegir(s);
+        s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + f.Id
+              + "; INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Usuario, HojaRuta, Comentario, Agencia) VALUES ("
+              + f.Id + ", 1, " + Pruebas::AhoraSql() + ", 'DESPACH', 'N', 'Pasajero con silla de ruedas', ''), (" + f.Id + ", 2, "
+              + Pruebas::AhoraSql() + ", 'OTRO', 'S', 'Parada extra en el peaje', '')");
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QCOMPARE(v->grdComentario->MaxRows(), 2);
+        QVERIFY(Usuario::Pulsar(v->chkComentarios));
+        QVERIFY(v->chkComentarios->isChecked());
+        QVERIFY(I::TeclearSalida(*v, I::SalidaDe(f).addDays(1)));
+        QVERIFY(Usuario::PulsarConLetra(v->cmdCrear));
+        QVERIFY2(v->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A" + f.Codigo.mid(1) + "'");
+        QCOMPARE(s.Valor("SELECT group_concat(Usuario || ': ' || Comentario, ' | ') FROM (SELECT Usuario, Comentario "
+                         "FROM ServiciosComentarios WHERE ServicioId = " + id + " ORDER BY Orden)"),
+                 QString("DESPACH: Pasajero con silla de ruedas | OTRO: Parada extra en el peaje"));
+    }
+
     // The departure the user types is the extra service's, on both sides of
     // the source's own: the same departure asks first, and answered No
     // creates nothing.

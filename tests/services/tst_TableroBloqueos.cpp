@@ -3,6 +3,7 @@
 // driver can give that must never count as granted.
 #include "Pruebas.h"
 
+#include "IngresoDePrueba.h"
 #include "OdbcGuion.h"
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
@@ -34,11 +35,11 @@ ServicioBloqueo ServicioDeLaDemo(const SesionTablero& s, const QString& codigo, 
 struct OtraConexion {
     Db::OdbcLocal odbc;
     ClsAplicacion app{odbc};
-    explicit OtraConexion(const QString& archivo) : odbc(archivo)
+    explicit OtraConexion(const ServidorPrueba& servidor) : odbc(servidor.Archivo())
     {
         QString texto;
         app.Connect(0, texto);
-        app.Usuario = "DESPACH";
+        IngresoDePrueba::Ingresar(app, servidor, QStringLiteral("DESPACH"));
     }
 };
 
@@ -107,7 +108,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const ServicioBloqueo b = ServicioDeLaDemo(s, "2001");
-        OtraConexion otra(s.servidor.Archivo());
+        OtraConexion otra(s.servidor);
         QCOMPARE(Bloquear(Procedimiento::Asignacion, b.clave, OperacionBloqueo::Asignacion), 0L);
         NEEDED1::Aplicacion = &otra.app;
         QCOMPARE(Bloquear(Procedimiento::Asignacion, b.clave, OperacionBloqueo::Transbordo), 1L);

@@ -4,6 +4,7 @@
 -- Answers Error 0 with the shift's id and the audit revision its drivers
 -- are saved under; Error 1 when it cannot be saved; Error 2 when the
 -- office has another shift with that code starting that day.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@GuardiaId, '')) AS INT) AS "@G",
        trim(coalesce(@Codigo, '')) AS "@C", trim(coalesce(@Descripcion, '')) AS "@Desc",
        fecha(@Desde) AS "@D", fecha(@Hasta) AS "@H";
@@ -19,7 +20,7 @@ SELECT 2 AS "@refuse", 'Ya existe una guardia con ese Código.' AS "@message"
                   AND (@Op = 'A' OR GuardiaId <> @G));
 SELECT CASE @Op WHEN 'A' THEN (SELECT coalesce(max(GuardiaId), 0) + 1 FROM Guardias) ELSE @G END AS "@Nuevo";
 INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta, AltaUsuario, AltaFecha)
-SELECT @Nuevo, @E, @O, @C, @Desc, @D, @H, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @Op = 'A';
+SELECT @Nuevo, @E, @O, @C, @Desc, @D, @H, @UsuarioSesion, getdate() WHERE @Op = 'A';
 UPDATE Guardias SET Descripcion = @Desc, Desde = @D, Hasta = @H
  WHERE @Op = 'M' AND GuardiaId = @G AND (Descripcion <> @Desc OR Desde <> @D OR Hasta <> @H);
 UPDATE GuardiasPersonal SET Desde = @D WHERE @Op = 'M' AND GuardiaId = @G AND Presencia IS NULL AND CierreFecha IS NULL;

@@ -4,6 +4,7 @@
 -- created (unknown or voided template, no description, an end not after
 -- the start); Error 2 when the office has a shift with the template's code
 -- starting that day.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT CAST(trim(coalesce(@PlantillaId, '')) AS INT) AS "@P", trim(coalesce(@Descripcion, '')) AS "@Desc",
        fecha(@Desde) AS "@D", fecha(@Hasta) AS "@H";
 SELECT 1 AS "@refuse", 'La plantilla no existe o está anulada' AS "@message"
@@ -16,6 +17,6 @@ SELECT 2 AS "@refuse", 'Ya existe una guardia con ese código en el día' AS "@m
                   AND g.Anulado = 0 AND date(g.Desde) = date(@D));
 SELECT coalesce(max(GuardiaId), 0) + 1 AS "@Nuevo" FROM Guardias;
 INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta, AltaUsuario, AltaFecha, PlantillaId)
-SELECT @Nuevo, Empresa, AgenciaTrafico, Codigo, @Desc, @D, @H, upper(trim(coalesce(@Usuario, ''))), getdate(), PlantillaId
+SELECT @Nuevo, Empresa, AgenciaTrafico, Codigo, @Desc, @D, @H, @UsuarioSesion, getdate(), PlantillaId
   FROM Guardias_Plantillas WHERE PlantillaId = @P;
 SELECT 0 AS Error, '' AS Mensaje, @Nuevo AS "id::int";

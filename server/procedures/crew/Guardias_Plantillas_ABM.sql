@@ -3,6 +3,7 @@
 -- template's id and the audit revision its drivers are saved under; Error 1
 -- when it cannot be saved; Error 2 when the office has a template with
 -- that code.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@PlantillaId, '')) AS INT) AS "@P",
        trim(coalesce(@Codigo, '')) AS "@C", trim(coalesce(@Descripcion, '')) AS "@Desc",
        trim(coalesce(@HoraDesde, '')) AS "@HD", trim(coalesce(@HoraHasta, '')) AS "@HH";
@@ -19,7 +20,7 @@ SELECT 2 AS "@refuse", 'Ya existe una Plantilla con ese Código.' AS "@message"
 SELECT CASE @Op WHEN 'A' THEN (SELECT coalesce(max(PlantillaId), 0) + 1 FROM Guardias_Plantillas) ELSE @P END AS "@Nuevo";
 INSERT INTO Guardias_Plantillas (PlantillaId, Empresa, AgenciaTrafico, Codigo, Descripcion, HoraDesde, HoraHasta,
                                  AltaUsuario, AltaFecha)
-SELECT @Nuevo, @E, @O, @C, @Desc, @HD, @HH, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @Op = 'A';
+SELECT @Nuevo, @E, @O, @C, @Desc, @HD, @HH, @UsuarioSesion, getdate() WHERE @Op = 'A';
 UPDATE Guardias_Plantillas SET Descripcion = @Desc, HoraDesde = @HD, HoraHasta = @HH
  WHERE @Op = 'M' AND PlantillaId = @P
    AND (Descripcion <> @Desc OR HoraDesde <> @HD OR HoraHasta <> @HH);

@@ -2,6 +2,7 @@
 -- Adds (A) or modifies (M) a template's header. Answers one row: Error (0
 -- done, 1 not saved, 2 the code exists already), Mensaje and, when done,
 -- the template's id.
+@include shell/_common/Usuario_Sesion.sql;
 @include crew/_common/Empresa_Estados.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@PlantillaId, '')) AS INT) AS "@Id",
        upper(trim(coalesce(@Codigo, ''))) AS "@C", trim(coalesce(@Descripcion, '')) AS "@D";
@@ -13,7 +14,7 @@ SELECT 2 AS "@refuse", 'Ya existe una Plantilla de estados con ese Código.' AS 
 SELECT 1 AS "@refuse", 'No existe la plantilla' AS "@message"
  WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM PersonalEstadosPlantillas WHERE PlantillaId = @Id AND Empresa = @Emp);
 INSERT INTO PersonalEstadosPlantillas (Empresa, Codigo, Descripcion, AltaUsuario, AltaFecha, Anulado)
-SELECT @Emp, @C, @D, coalesce(@Usuario, ''), getdate(), 0 WHERE @Op = 'A';
+SELECT @Emp, @C, @D, @UsuarioSesion, getdate(), 0 WHERE @Op = 'A';
 SELECT CASE WHEN @Op = 'A' THEN last_insert_rowid() ELSE @Id END AS "@Id";
 UPDATE PersonalEstadosPlantillas SET Descripcion = @D WHERE @Op = 'M' AND PlantillaId = @Id;
 SELECT 0 AS Error, '' AS Mensaje, @Id AS "id::int";

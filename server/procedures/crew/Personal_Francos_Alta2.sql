@@ -2,6 +2,7 @@
 -- Applies a month calendar's batch: the day states of the month of every
 -- staff member the calendar shows become the session's rows, and the
 -- compensatory days off sent are stored. Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include crew/_common/PersonalFrancosTmp.sql;
 @include crew/_common/PersonalDatosLHTmp.sql;
 @include crew/_common/Empresa_Estados.sql;
@@ -34,7 +35,7 @@ SELECT CAST(t.Legajo AS INT), t.Fecha, t.Estado
  WHERE t.Empresa = @Emp AND e.PorDefecto = 0
  ORDER BY t.Orden;
 INSERT OR REPLACE INTO PersonalFrancosCompensatorios (Empresa, Legajo, Anio, Mes, Francos, Usuario, Fecha)
-SELECT t.Empresa, CAST(t.Legajo AS INT), @A, @M, CAST(t.Francos AS INT), coalesce(@Usuario, ''), getdate()
+SELECT t.Empresa, CAST(t.Legajo AS INT), @A, @M, CAST(t.Francos AS INT), @UsuarioSesion, getdate()
   FROM PersonalDatosLHTmp t
  WHERE CAST(t.Mes AS INT) = @M AND CAST(t.Anio AS INT) = @A
  ORDER BY t.Orden;

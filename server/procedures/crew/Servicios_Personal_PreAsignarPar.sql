@@ -4,6 +4,7 @@
 -- company and code that leaves on the picked day. Answers Error, Mensaje and
 -- Reemplazadas: the open pre-assignments of other people it replaced, one
 -- line each (see Preasignar_Reemplazos_Lista.sql).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 0 AS "@FueraLinea", CAST(nullif(trim(coalesce(@OrdenDesde, '')), '') AS INT) AS "@Desde",
        CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta";
 @include crew/_common/Preasignar_Pareja.sql;

@@ -4,6 +4,7 @@
 -- leaves on the picked day. Answers Error, Mensaje and
 -- Reemplazadas: the open pre-assignments of other people it replaced, one
 -- line each (see Preasignar_Reemplazos_Lista.sql).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 1 AS "@FueraLinea", NULL AS "@Desde", NULL AS "@Hasta";
 @include crew/_common/Preasignar_Pareja.sql;
 @include crew/_common/Preasignar_Reemplazos_Lista.sql;

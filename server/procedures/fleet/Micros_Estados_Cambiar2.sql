@@ -1,6 +1,7 @@
 -- Micros_Estados_Cambiar2(@Empresa, @Chasis, @Estado, @Observacion, @Usuario)
 -- Gives a bus (company code or combo text, and chassis) a state by its code,
 -- with the observation of the new state.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa)
            AS "@Codigo";
 SELECT 1 AS "@refuse", 'La unidad no existe' AS "@message"
@@ -13,6 +14,6 @@ UPDATE Internos
    SET Estado = (SELECT Descripcion FROM MicrosEstados WHERE Estado = upper(trim(@Estado))),
        EstadoObservacion = coalesce(@Observacion, ''),
        EstadoFecha = getdate(),
-       EstadoUsuario = upper(trim(coalesce(@Usuario, '')))
+       EstadoUsuario = @UsuarioSesion
  WHERE Empresa = @Codigo AND Chasis = trim(@Chasis);
 SELECT 0 AS Error, '' AS Mensaje;

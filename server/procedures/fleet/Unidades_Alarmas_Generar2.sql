@@ -2,9 +2,10 @@
 -- Raises the alarms of a company's buses whose technical inspection,
 -- insurance or tachograph card has expired or expires within 30 days; an
 -- alarm already raised for that expiry is kept as it is. Retired buses raise none.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT datetime(date(getdate()), '+30 days') AS "@Hasta";
 INSERT OR IGNORE INTO UnidadesAlarmas (Empresa, Chasis, Tipo, Vencimiento, Descripcion, Alta, Usuario)
-SELECT i.Empresa, i.Chasis, v.Tipo, v.Vencimiento, v.Descripcion, getdate(), upper(trim(coalesce(@Usuario, '')))
+SELECT i.Empresa, i.Chasis, v.Tipo, v.Vencimiento, v.Descripcion, getdate(), @UsuarioSesion
   FROM Internos i
   JOIN (SELECT Empresa, Chasis, 'VT' AS Tipo, VtoTecnica AS Vencimiento, 'Vencimiento de la revisión técnica' AS Descripcion
           FROM Internos

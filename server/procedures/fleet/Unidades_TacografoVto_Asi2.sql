@@ -3,6 +3,7 @@
 -- staff member who changed the card (company code and file number; blank:
 -- none), and marks the bus's earlier card alarms solved. Writes no answer; a
 -- bus that does not exist fails the whole batch.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa)
            AS "@Codigo",
        fecha(@Vencimiento) AS "@NuevoVto",
@@ -12,7 +13,7 @@ SELECT 'La unidad de chasis ' || trim(coalesce(@Chasis, '')) || ' no existe' AS 
 SELECT 'Falta el vencimiento de la tarjeta' AS "@raiserror" WHERE @NuevoVto IS NULL;
 UPDATE Internos SET VtoTacografo = @NuevoVto WHERE Empresa = @Codigo AND Chasis = trim(@Chasis);
 INSERT INTO UnidadesTacografos (Empresa, Chasis, Usuario, Fecha, EmpresaLegajo, Legajo)
-VALUES (@Codigo, trim(@Chasis), upper(trim(coalesce(@Usuario, ''))), getdate(), trim(coalesce(@EmpresaLegajo, '')),
+VALUES (@Codigo, trim(@Chasis), @UsuarioSesion, getdate(), trim(coalesce(@EmpresaLegajo, '')),
         @NumeroLegajo)
 ON CONFLICT (Empresa, Chasis) DO UPDATE
    SET Usuario = excluded.Usuario, Fecha = excluded.Fecha, EmpresaLegajo = excluded.EmpresaLegajo,

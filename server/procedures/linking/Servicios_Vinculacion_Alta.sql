@@ -7,6 +7,7 @@
 -- list is empty or malformed, when a service would give away a seat it
 -- sold, reserved or stocked, and when both would give away one seat. One
 -- Error/Mensaje row.
+@include shell/_common/Usuario_Sesion.sql;
 @include linking/_common/VinculacionNueva.sql;
 SELECT 6 AS "@refuse", 'No hay butacas seleccionadas en alguno de los Servicios.' AS "@message"
  WHERE trim(coalesce(@Butacas1, '')) = '' OR trim(coalesce(@Butacas2, '')) = '';
@@ -29,7 +30,7 @@ INSERT INTO ServiciosVinculaciones (Empresa, Servicio1Id, Servicio2Id, Tipo, Par
 SELECT @E, @S1, @S2, 'P',
        (SELECT rp.Parada FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
          WHERE s.ServicioId = @S2 ORDER BY rp.Orden LIMIT 1),
-       getdate(), coalesce(@Usuario, '');
+       getdate(), @UsuarioSesion;
 UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = @S2 WHERE ServicioId = @S1;
 UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = @S1 WHERE ServicioId = @S2;
 DELETE FROM ListasButacasTmp;

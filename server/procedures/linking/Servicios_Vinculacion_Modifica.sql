@@ -5,6 +5,7 @@
 -- @Agencia). Refused when the two are not pre-linked, when a service would
 -- give away a seat it sold, reserved or stocked, and when both would give
 -- away one seat. One Error/Mensaje row.
+@include shell/_common/Usuario_Sesion.sql;
 @include linking/_common/ParVinculado.sql;
 SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
 @include linking/_common/ListasButacas.sql;
@@ -29,7 +30,7 @@ SELECT 6 AS "@refuse", 'La butaca ' || a.Butaca || ' no queda para ninguno de lo
   FROM DivisionTmp a JOIN DivisionTmp b ON b.Butaca = a.Butaca AND b.Servicio <> a.Servicio
  LIMIT 1;
 @include linking/_common/DivisionGuardar.sql;
-UPDATE ServiciosVinculaciones SET ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+UPDATE ServiciosVinculaciones SET ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE ServiciosVinculacionId = @Vinculacion;
 DELETE FROM ListasButacasTmp;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -8,6 +8,7 @@
 -- division changed meanwhile. Refused too when an item of either service is
 -- left out of the rows (sold after the load), when a stop is not on service
 -- 2's journey, and when two items would share a seat on one stretch.
+@include shell/_common/Usuario_Sesion.sql;
 @include seats/_common/ServiciosRevoleoTmp.sql;
 @include linking/_common/PreVinculoPedido.sql;
 SELECT 5 AS "@refuse", 'La división de butacas cambió: la butaca ' || l.Butaca || ' ya no está asignada. Vuelva a abrir la Pre-Vinculación.'
@@ -62,7 +63,7 @@ UPDATE Servicios
  WHERE ServicioId IN (@S1, @S2);
 @include linking/_common/DivisionTmp.sql;
 @include linking/_common/DivisionGuardar.sql;
-UPDATE ServiciosVinculaciones SET Tipo = 'V', ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+UPDATE ServiciosVinculaciones SET Tipo = 'V', ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE ServiciosVinculacionId = @Vinculacion;
 DELETE FROM VinculacionItemsTmp;
 DELETE FROM ServiciosRevoleoTmp;

@@ -4,6 +4,7 @@
 -- under; Error 1 when it cannot be saved (an unknown or annulled record, an
 -- agency that is no head office, a value outside 0 to 999); Error 2 when
 -- the head office already has its record.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '')) AS INT) AS "@Registro",
        codigo(@AgenciaID) AS "@AgenciaCab",
        CAST(coalesce(nullif(trim(@Limpieza), ''), '0') AS INT) AS "@MinLimpieza",
@@ -20,7 +21,7 @@ SELECT 1 AS "@refuse", 'El registro no existe o está anulado' AS "@message"
  WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM Agencias_CabecerasTrafico WHERE Id = @Registro AND Anulado = 0);
 SELECT CASE @Op WHEN 'A' THEN (SELECT coalesce(max(Id), 0) + 1 FROM Agencias_CabecerasTrafico) ELSE @Registro END AS "@Nuevo";
 INSERT INTO Agencias_CabecerasTrafico (Id, Empresa, Agencia, Taller, Limpieza, Suministros, AltaUsuario, AltaFecha)
-SELECT @Nuevo, Empresa, Agencia, @MinTaller, @MinLimpieza, @MinSuministros, upper(trim(@Usuario)), getdate()
+SELECT @Nuevo, Empresa, Agencia, @MinTaller, @MinLimpieza, @MinSuministros, @UsuarioSesion, getdate()
   FROM Agencias WHERE @Op = 'A' AND Agencia = @AgenciaCab;
 UPDATE Agencias_CabecerasTrafico SET Taller = @MinTaller, Limpieza = @MinLimpieza, Suministros = @MinSuministros
  WHERE @Op = 'M' AND Id = @Registro;

@@ -6,6 +6,7 @@
 -- and MensajeError; the first fault found refuses the whole batch (nothing
 -- is written), and the boarded list of the same save is then not applied
 -- either.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/AbonosItemsTmp.sql;
 @include passengers/_common/EmbarcadosLotesTmp.sql;
 SELECT coalesce((SELECT s.ServicioId FROM Servicios s
@@ -47,7 +48,7 @@ INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote, Texto) SELECT 'A', @Texto WHERE 
 INSERT OR REPLACE INTO AbonosItems (Empresa, Abono, Cupon, ServicioId, Butaca, Calidad, Origen, Destino, FechaPartida,
                                     Agencia, AgenciaTerminal, Usuario, Fecha)
 SELECT i.Empresa, i.Abono, i.Cupon, @ServicioId, i.Butaca, coalesce(nullif(i.Calidad, ''), a.Calidad), a.Origen,
-       a.Destino, fecha(@FechaPartida), i.Agencia, i.AgenciaTerminal, trim(coalesce(@Usuario, '')), getdate()
+       a.Destino, fecha(@FechaPartida), i.Agencia, i.AgenciaTerminal, @UsuarioSesion, getdate()
   FROM AbonosItemsTmp i JOIN Abonos a ON a.Empresa = i.Empresa AND a.Abono = i.Abono
  WHERE @Falla IS NULL;
 DELETE FROM AbonosItemsTmp WHERE @Falla IS NULL;

@@ -2,6 +2,7 @@
 -- Makes the session's batch of columns the boarding-list configuration of
 -- company @Empresa. Answers one row, by position: an error number (0 done)
 -- and its message.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/EmbarcadosParametrosTmp.sql;
 SELECT 1 AS "@refuse", 'La empresa ' || codigo(@Empresa) || ' no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = codigo(@Empresa));
@@ -20,7 +21,7 @@ SELECT 5 AS "@refuse", 'Las columnas que no son opcionales deben ser visibles' A
  WHERE EXISTS (SELECT 1 FROM EmbarcadosParametrosTmp WHERE Opcional = 0 AND Visible = 0);
 DELETE FROM EmbarcadosParametrosColumnas WHERE Empresa = codigo(@Empresa);
 INSERT OR REPLACE INTO EmbarcadosParametros (Empresa, AltaFecha, AltaUsuario)
-VALUES (codigo(@Empresa), getdate(), trim(coalesce(@Usuario, '')));
+VALUES (codigo(@Empresa), getdate(), @UsuarioSesion);
 INSERT INTO EmbarcadosParametrosColumnas (Empresa, Columna, Orden, Visible, Opcional)
 SELECT codigo(@Empresa), Columna, Orden, Visible, Opcional FROM EmbarcadosParametrosTmp ORDER BY Renglon;
 DELETE FROM EmbarcadosParametrosTmp;

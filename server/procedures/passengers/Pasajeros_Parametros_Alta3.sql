@@ -2,9 +2,10 @@
 -- As Pasajeros_Parametros_Alta, and the session's batch of sale columns
 -- becomes the company's sale columns for that kind of service. Answers
 -- Error (0 saved) and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include passengers/_common/PasajerosParametrosVentasColumnasTmp.sql;
 SELECT 0 AS "@Todas", codigo(@Empresa) AS "@Codigo", upper(trim(coalesce(@TipoServicio, ''))) AS "@Tipo",
-       trim(coalesce(@Usuario, '')) AS "@AltaUsuario";
+       @UsuarioSesion AS "@AltaUsuario";
 @include passengers/_common/PasajerosParametros_Controles.sql;
 SELECT 11 AS "@refuse", 'La columna de venta ' || t.ModeloId || ' no es un campo' AS "@message"
   FROM PasajerosParametrosVentasColumnasTmp t

@@ -3,6 +3,7 @@
 -- number. The departure comes month first with its time apart, the return
 -- day first ("dd/mm/yyyy hh:nn"). A refusal is an error, so the caller sees
 -- it; the return value is the trip's number.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(codigo(@Empresa)) AS "@E", CAST(trim(coalesce(@Numero, '')) AS INT) AS "@Nro",
        fecha(trim(coalesce(@Fecha, '')) || ' ' || trim(coalesce(@Hora, ''))) AS "@Salida",
        CASE WHEN trim(coalesce(@FechaLlegada, '')) GLOB '[0-3][0-9]/[01][0-9]/[12][0-9][0-9][0-9] [0-2][0-9]:[0-5][0-9]'
@@ -43,6 +44,6 @@ UPDATE OtrosServicios
        EmpresaC2 = CASE WHEN trim(coalesce(@LegajoC2, '')) = '' THEN '' ELSE upper(codigo(@EmpresaC2)) END,
        LegajoAz = trim(coalesce(@LegajoAz, '')),
        EmpresaAz = CASE WHEN trim(coalesce(@LegajoAz, '')) = '' THEN '' ELSE upper(codigo(@EmpresaAz)) END,
-       Observaciones = coalesce(@Observaciones, ''), Usuario = upper(trim(coalesce(@Usuario, '')))
+       Observaciones = coalesce(@Observaciones, ''), Usuario = @UsuarioSesion
  WHERE Empresa = @E AND Orden = @Orden;
 SELECT @Orden AS "@return";

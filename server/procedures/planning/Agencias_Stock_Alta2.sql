@@ -6,4 +6,5 @@
 -- agency that is not the company's, a seat the model's seat map lacks or its
 -- pre-link holds, and a stop that is not one of the journey's (for type A,
 -- the agency's own stop). The rows of the model are taken out of the table.
+@include shell/_common/Usuario_Sesion.sql;
 @include planning/_common/Agencias_Stock_Aplicar.sql;

@@ -2,6 +2,7 @@
 -- Annuls a model (@Accion 'A', with its comment) or re-enables it ('D'). A
 -- model active for the simulation, paired with a return or pre-linked with
 -- another model cannot be annulled.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Accion, ''))) AS "@Operacion", trim(coalesce(@Modelo, '')) AS "@Codigo";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Operacion NOT IN ('A', 'D');
 SELECT 2 AS "@refuse", 'No existe el modelo ' || @Codigo || ' de la empresa ' || coalesce(@Empresa, '') AS "@message"
@@ -24,9 +25,9 @@ SELECT 8 AS "@refuse", 'Debe ingresar algun comentario' AS "@message"
 UPDATE Modelos
    SET Anulado = CASE @Operacion WHEN 'A' THEN 1 ELSE 0 END,
        BajaFecha = CASE @Operacion WHEN 'A' THEN getdate() END,
-       BajaUsuario = CASE @Operacion WHEN 'A' THEN coalesce(@Usuario, '') ELSE '' END,
+       BajaUsuario = CASE @Operacion WHEN 'A' THEN @UsuarioSesion ELSE '' END,
        BajaComentario = CASE @Operacion WHEN 'A' THEN trim(@Comentario) ELSE '' END,
-       ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+       ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE Empresa = @Empresa AND Modelo = @Codigo;
 SELECT 0 AS Error, CASE @Operacion WHEN 'A' THEN 'El modelo ' || @Codigo || ' fue anulado'
                                    ELSE 'El modelo ' || @Codigo || ' fue habilitado' END AS Mensaje;

@@ -5,6 +5,7 @@
 -- when a model does not exist or is annulled, when both are one, when the
 -- return is already the pair of another model or the outbound one is itself
 -- a return, and when either is pre-linked.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Modelo, '')) AS "@Ida", trim(coalesce(@Vuelta, '')) AS "@V";
 SELECT 'No existe el modelo ' || x.Modelo AS "@raiserror"
   FROM (SELECT @Ida AS Modelo UNION ALL SELECT @V) x
@@ -19,10 +20,10 @@ SELECT 'No es posible asignar un modelo Vuelta: el modelo ' || x.Modelo || ' est
   FROM (SELECT @Ida AS Modelo UNION ALL SELECT @V) x
  WHERE EXISTS (SELECT 1 FROM ModelosPreVinculaciones pv WHERE pv.Empresa = @E AND x.Modelo IN (pv.Modelo1, pv.Modelo2))
  LIMIT 1;
-UPDATE Modelos SET Vuelta = NULL, Ida = 0, ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+UPDATE Modelos SET Vuelta = NULL, Ida = 0, ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Modelo <> @V
    AND Modelo = (SELECT trim(Vuelta) FROM Modelos WHERE Empresa = @E AND Modelo = @Ida AND Ida = 1);
-UPDATE Modelos SET Vuelta = @V, Ida = 1, PVAutomatica = 0, ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+UPDATE Modelos SET Vuelta = @V, Ida = 1, PVAutomatica = 0, ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Modelo = @Ida;
-UPDATE Modelos SET Vuelta = @Ida, Ida = 0, PVAutomatica = 0, ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+UPDATE Modelos SET Vuelta = @Ida, Ida = 0, PVAutomatica = 0, ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Modelo = @V;

@@ -9,5 +9,6 @@
 -- company, whoever saves it first. A changed quality, legal quality, journey
 -- or seat-map quality drops the model's meal types; a model whose seat map
 -- or journey changes may not stay pre-linked.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 4 AS "@Generacion";
 @include planning/_common/Modelos_Grabar.sql;

@@ -6,6 +6,7 @@
 -- its return when the company does not allow it, and without a valid range.
 -- A pair's two models go in one batch, so a refusal is raised: it undoes
 -- the other model's settings too.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@M",
        CASE WHEN trim(coalesce(@PuestaAutomatica, '')) IN ('', '0') THEN 0 ELSE 1 END AS "@Habilitar",
        fecha(@FechaProcesoDesde) AS "@Proceso", fecha(@FechaServicioDesde) AS "@Desde",
@@ -32,7 +33,7 @@ SELECT 'La fecha de inicio para servicios debe ser menor o igual que la fecha ha
  WHERE @Habilitar = 1 AND @Desde > @Hasta;
 INSERT INTO ModelosPVAutomatica (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                  FechaServicioHasta, FechaControlProceso, AltaUsuario, AltaFecha)
-VALUES (@E, @M, @Habilitar, @Proceso, @Desde, @Hasta, @Control, upper(trim(coalesce(@Usuario, ''))), getdate())
+VALUES (@E, @M, @Habilitar, @Proceso, @Desde, @Hasta, @Control, @UsuarioSesion, getdate())
 ON CONFLICT (Empresa, Modelo) DO UPDATE
    SET PuestaAutomatica = excluded.PuestaAutomatica, FechaProcesoDesde = excluded.FechaProcesoDesde,
        FechaServicioDesde = excluded.FechaServicioDesde, FechaServicioHasta = excluded.FechaServicioHasta,
@@ -41,5 +42,5 @@ ON CONFLICT (Empresa, Modelo) DO UPDATE
 UPDATE Modelos SET PVAutomatica = @Habilitar WHERE Empresa = @E AND Modelo = @M;
 INSERT INTO ModelosPVAutomaticaHistorico (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                           FechaServicioHasta, FechaControlProceso, Usuario, Fecha)
-VALUES (@E, @M, @Habilitar, @Proceso, @Desde, @Hasta, @Control, upper(trim(coalesce(@Usuario, ''))), getdate());
+VALUES (@E, @M, @Habilitar, @Proceso, @Desde, @Hasta, @Control, @UsuarioSesion, getdate());
 SELECT 0 AS Error, '' AS Mensaje;

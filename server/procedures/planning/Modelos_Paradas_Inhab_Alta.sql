@@ -7,6 +7,7 @@
 -- go forward along its journey, an agency group the company lacks, and a
 -- release time that is not a whole number of days, hours or minutes. The
 -- rows of the model are taken out of the table.
+@include shell/_common/Usuario_Sesion.sql;
 @include planning/_common/ModelosParadasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@M";
 SELECT Recorrido AS "@Recorrido" FROM Modelos WHERE Empresa = @E AND Modelo = @M;
@@ -35,7 +36,7 @@ DELETE FROM ModelosParadasInhabilitadas WHERE Empresa = @E AND Modelo = @M;
 INSERT OR IGNORE INTO ModelosParadasInhabilitadas (Empresa, Modelo, Origen, Destino, Grupo, TiempoCantidad, TiempoTipo,
                                                    AltaUsuario, AltaFecha)
 SELECT @E, @M, CAST(t.Origen AS INT), CAST(t.Destino AS INT), CAST(t.Grupo AS INT), CAST(t.TiempoCantidad AS INT),
-       t.TiempoTipo, upper(trim(coalesce(@Usuario, ''))), getdate()
+       t.TiempoTipo, @UsuarioSesion, getdate()
   FROM ModelosParadasInhabTmp t
  WHERE t.Empresa = @E AND t.Modelo = @M
  ORDER BY t.Orden;

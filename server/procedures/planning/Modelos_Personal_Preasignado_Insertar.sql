@@ -5,7 +5,9 @@
 -- auxiliaries; the person a role holds already may stay in it (no longer
 -- active, or of another function now). The crew dialog sends C1, C2 and AZ
 -- in one text: after the hostess, one person holding both driver roles
--- fails the whole text.
+-- fails the whole text. The change is recorded under the session's user's
+-- id, whatever id the call names.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Rol, ''))) AS "@R", CAST(@PersonalId AS INT) AS "@Legajo";
 SELECT 'Rol de personal desconocido: ' || @R AS "@raiserror" WHERE @R NOT IN ('C1', 'C2', 'AZ');
 SELECT 'No existe el modelo' AS "@raiserror"
@@ -22,7 +24,8 @@ SELECT 'No existe la azafata ' || @Legajo AS "@raiserror"
                     WHERE ModeloId = CAST(@ModeloId AS INT) AND Rol = @R AND Legajo = @Legajo);
 DELETE FROM ModelosPersonalPreasignado WHERE ModeloId = CAST(@ModeloId AS INT) AND Rol = @R;
 INSERT INTO ModelosPersonalPreasignado (ModeloId, Rol, Legajo, UsuarioId, Fecha)
-SELECT CAST(@ModeloId AS INT), @R, @Legajo, coalesce(CAST(@UsuarioId AS INT), 0), getdate() WHERE @Legajo <> -1;
+SELECT CAST(@ModeloId AS INT), @R, @Legajo, coalesce((SELECT rowid FROM Usuarios WHERE Usuario = @UsuarioSesion), 0), getdate()
+ WHERE @Legajo <> -1;
 SELECT 'Un conductor no puede estar como conductor 1 y 2 en el mismo servicio' AS "@raiserror"
  WHERE @R = 'AZ'
    AND (SELECT count(*) - count(DISTINCT Legajo) FROM ModelosPersonalPreasignado

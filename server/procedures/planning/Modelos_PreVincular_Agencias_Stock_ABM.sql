@@ -7,6 +7,7 @@
 -- its division ('B'). Answers one Error/Mensaje row and returns its code. A
 -- model takes part in one pre-link at most, and models paired with a return
 -- are not pre-linked. A pre-link already gone is removed without complaint.
+@include shell/_common/Usuario_Sesion.sql;
 @include planning/_common/AgenciasStockTmp.sql;
 SELECT upper(trim(coalesce(@Accion, ''))) AS "@Operacion", CAST(coalesce(@ModelosPreVinculacionId, 0) AS INT) AS "@Id",
        trim(coalesce(@Modelo1, '')) AS "@M1", trim(coalesce(@Modelo2, '')) AS "@M2";
@@ -40,12 +41,12 @@ UPDATE ModelosPreVinculaciones SET Modelo2 = @M2 WHERE @Operacion = 'M' AND Mode
 INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario)
 SELECT @E, @M1, @M2,
        (SELECT CAST(t.ParadaDesde AS INT) FROM AgenciasStockTmp t WHERE t.Modelo = @M1 AND t.ParadaDesde <> '' LIMIT 1),
-       getdate(), coalesce(@Usuario, '') WHERE @Operacion = 'A';
+       getdate(), @UsuarioSesion WHERE @Operacion = 'A';
 -- Each seat once, held from the stop its type names (for A, when no stop
 -- came, the agency's own); a type without its stop holds the whole service.
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
 SELECT e.Empresa, e.Modelo, e.Butaca, e.Agencia, CASE WHEN e.Desde IS NULL THEN 'T' ELSE e.Tipo END, e.Desde, 'V', getdate(),
-       coalesce(@Usuario, '')
+       @UsuarioSesion
   FROM (SELECT d.*,
                CASE WHEN d.Tipo IN ('A', 'P') AND d.Parada GLOB '[0-9]*' THEN CAST(d.Parada AS INT)
                     WHEN d.Tipo = 'A' THEN (SELECT a.Parada FROM Agencias a WHERE a.Agencia = d.Agencia) END AS Desde

@@ -5,6 +5,7 @@
 -- not M, H or D; 3 a time beyond the company's longest; 4 a cap beyond the
 -- seats of the seat map or a percentage beyond 100; 5 a limit beyond the
 -- company's longest.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/TopeReservas_Modelo.sql;
 SELECT 1 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @Codigo AND Modelo = @ModeloTope);
 @include services/_common/TopeReservas_Grabar.sql;

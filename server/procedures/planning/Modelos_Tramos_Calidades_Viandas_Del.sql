@@ -2,6 +2,7 @@
 -- Takes the meal off a section and seat class of a model (nothing when it
 -- has none). The first call of a save (@Primera -1) stamps the model's
 -- change. Answers Error, Descripcion and the model's number of meals.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 1 AS "@Quitar";
 @include planning/_common/Modelos_Vianda_Tramo.sql;
 DELETE FROM ModelosViandas

@@ -1,6 +1,7 @@
 -- Servicios_Info_Caract_Alta(@Codigo, @Descripcion, @Comentario, @Usuario, @Operacion)
 -- Adds a service characteristic ('A': the database numbers it) or modifies
 -- one ('M'); a cancelled characteristic is not modified.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", trim(coalesce(@Descripcion, '')) AS "@D",
        CASE WHEN trim(coalesce(@Codigo, '')) GLOB '[0-9]*' AND NOT trim(@Codigo) GLOB '*[^0-9]*'
             THEN CAST(trim(@Codigo) AS INT) ELSE 0 END AS "@C";
@@ -20,7 +21,7 @@ SELECT 8 AS "@refuse", 'No quedan códigos libres para una nueva característica
  WHERE @Op = 'A' AND (SELECT coalesce(max(Codigo), 0) FROM Servicios_InfoCaracteristicas) >= 999;
 INSERT INTO Servicios_InfoCaracteristicas (Codigo, Descripcion, Comentario, AltaUsuario, AltaFecha)
 SELECT (SELECT coalesce(max(Codigo), 0) + 1 FROM Servicios_InfoCaracteristicas), @D, coalesce(@Comentario, ''),
-       coalesce(@Usuario, ''), getdate()
+       @UsuarioSesion, getdate()
  WHERE @Op = 'A';
 UPDATE Servicios_InfoCaracteristicas SET Descripcion = @D, Comentario = coalesce(@Comentario, '')
  WHERE @Op = 'M' AND Codigo = @C;

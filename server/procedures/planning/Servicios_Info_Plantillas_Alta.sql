@@ -2,6 +2,7 @@
 -- Saves a characteristic template of a company with the characteristics of
 -- the session's temporary rows: a new one ('A': the code must be free) or a
 -- modified one ('M': it must exist and not be cancelled).
+@include shell/_common/Usuario_Sesion.sql;
 @include planning/_common/InfoPlantillaCaractTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Op NOT IN ('A', 'M');
@@ -24,7 +25,7 @@ INSERT INTO Servicios_InfoPlantillas (Empresa, Codigo, Descripcion)
 SELECT @E, @C, '' WHERE NOT EXISTS (SELECT 1 FROM Servicios_InfoPlantillas WHERE Empresa = @E AND Codigo = @C);
 UPDATE Servicios_InfoPlantillas SET Descripcion = substr(trim(@Descripcion), 1, 40) WHERE Empresa = @E AND Codigo = @C;
 INSERT OR IGNORE INTO Servicios_InfoPlantillasDatos (Empresa, Codigo, AltaUsuario, AltaFecha)
-VALUES (@E, @C, coalesce(@Usuario, ''), getdate());
+VALUES (@E, @C, @UsuarioSesion, getdate());
 UPDATE Servicios_InfoPlantillasDatos SET Comentario = substr(coalesce(@Comentario, ''), 1, 300) WHERE Empresa = @E AND Codigo = @C;
 DELETE FROM Servicios_InfoPlantillasCaract WHERE Empresa = @E AND Codigo = @C;
 INSERT OR IGNORE INTO Servicios_InfoPlantillasCaract (Empresa, Codigo, Caracteristica)

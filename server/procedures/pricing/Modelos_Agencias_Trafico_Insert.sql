@@ -2,6 +2,7 @@
 -- Makes the session's rows the traffic offices of their model (its own office
 -- stays its own); with no rows, the model the session listed last keeps no
 -- office besides its own. Answers one row, Error (0 done) and Texto.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/ModelosAgenciasTraficoTmp.sql;
 SELECT coalesce((SELECT min(Empresa) FROM ModelosAgenciasTraficoTmp), (SELECT Empresa FROM ModeloAgenciasTraficoListado))
            AS "@E",
@@ -21,7 +22,7 @@ SELECT CASE @Falla WHEN 1 THEN 'No se indicó el modelo de las agencias de tráf
 DELETE FROM Modelos_Agencias_Trafico
  WHERE @Falla = 0 AND Empresa = @E AND Modelo = @M AND Agencia NOT IN (SELECT Agencia FROM ModelosAgenciasTraficoTmp);
 INSERT OR IGNORE INTO Modelos_Agencias_Trafico (Empresa, Modelo, Agencia, Usuario, Fecha)
-SELECT DISTINCT @E, @M, t.Agencia, t.Usuario, getdate() FROM ModelosAgenciasTraficoTmp t
+SELECT DISTINCT @E, @M, t.Agencia, @UsuarioSesion, getdate() FROM ModelosAgenciasTraficoTmp t
  WHERE @Falla = 0 AND t.Agencia <> coalesce((SELECT AgenciaTrafico FROM Modelos WHERE Empresa = @E AND Modelo = @M), '');
 DELETE FROM ModelosAgenciasTraficoTmp WHERE @Falla = 0;
 SELECT @Falla AS "Error::int", @Texto AS "Texto::varchar(120)";

@@ -6,6 +6,7 @@
 -- and the agencies chosen for its stretches. An active template ("A") must
 -- not overlap another active one, and takes the promotions of the earlier
 -- format off its services. Answers Error, Mensaje and the template's Numero.
+@include shell/_common/Usuario_Sesion.sql;
 @include pricing/_common/Promos_Criterios.sql;
 @include pricing/_common/PromosServiciosTmp.sql;
 @include pricing/_common/PromosTramosTmp.sql;
@@ -48,7 +49,7 @@ VALUES (@EmpresaPromo, @Guardado, @N, @C, @E, 1, date(@Desde) || ' 00:00:00', da
         CAST(substr(@Dias, 7, 1) AS INT), codigo(@Linea), codigo(@Calidad), @OrigenPromo, @DestinoPromo, @PasaPorPromo,
         @Solo, CASE WHEN trim(coalesce(@RedondeoTipo, '')) IN ('1', '2', '3') THEN CAST(trim(@RedondeoTipo) AS INT) ELSE 1 END,
         CAST(coalesce(nullif(replace(replace(trim(coalesce(@RedondeoCantidad, '')), '$', ''), ',', ''), ''), '0') AS REAL),
-        trim(coalesce(@Usuario, '')), getdate())
+        @UsuarioSesion, getdate())
 ON CONFLICT (Empresa, Numero) DO UPDATE SET
     Nombre = excluded.Nombre, Comentario = excluded.Comentario, Estado = excluded.Estado, Version = Version + 1,
     FechaDesde = excluded.FechaDesde, FechaHasta = excluded.FechaHasta, HoraDesde = excluded.HoraDesde,

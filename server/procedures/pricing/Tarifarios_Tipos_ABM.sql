@@ -5,6 +5,7 @@
 -- blank, without apostrophes or tildes. Returns 0 when done, 2 when the code
 -- of an add exists already, 1 for any other refusal (a bad code or name, a
 -- type that does not exist or belongs to the system).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", coalesce(@Codigo, '') AS "@C", rtrim(coalesce(@Nombre, '')) AS "@N",
        upper(trim(coalesce(@Operacion, ''))) AS "@Op", CASE WHEN trim(coalesce(@Anulado, '')) = '1' THEN 1 ELSE 0 END AS "@A";
 SELECT 1 AS "@return"
@@ -15,7 +16,7 @@ SELECT 2 AS "@return" WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM Tarifarios_Tipos
 SELECT 1 AS "@return"
  WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM Tarifarios_Tipos WHERE Empresa = @E AND Codigo = @C AND Sistema = 0);
 INSERT INTO Tarifarios_Tipos (Empresa, Codigo, Descripcion, Anulado, Sistema, Usuario, Fecha)
-SELECT @E, @C, @N, @A, 0, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @Op = 'A';
-UPDATE Tarifarios_Tipos SET Descripcion = @N, Anulado = @A, Usuario = upper(trim(coalesce(@Usuario, ''))), Fecha = getdate()
+SELECT @E, @C, @N, @A, 0, @UsuarioSesion, getdate() WHERE @Op = 'A';
+UPDATE Tarifarios_Tipos SET Descripcion = @N, Anulado = @A, Usuario = @UsuarioSesion, Fecha = getdate()
  WHERE @Op = 'M' AND Empresa = @E AND Codigo = @C;
 SELECT 0 AS "@return";

@@ -7,6 +7,7 @@
 -- its seat numbers change while services use it); 20 the map to modify is
 -- gone; 30 the code to create is taken; 40 no company, code or name, or no
 -- seat among the cells.
+@include shell/_common/Usuario_Sesion.sql;
 @include seats/_common/DistribucionesButacasTmp.sql;
 SELECT trim(coalesce(@Empresa, '')) AS "@Emp", trim(coalesce(@Distribucion, '')) AS "@Cod";
 SELECT EXISTS (SELECT 1 FROM Distribuciones WHERE Empresa = @Emp AND Distribucion = @Cod) AS "@Existe";
@@ -67,7 +68,7 @@ UPDATE Distribuciones
        Asientos = @Piso1 + @Piso2,
        MaximoParados = max(0, CAST(coalesce(nullif(trim(@MaximoParados), ''), '0') AS INTEGER)),
        FechaModificacion = getdate(),
-       UsuarioModificacion = trim(coalesce(@AltaUsuario, ''))
+       UsuarioModificacion = @UsuarioSesion
  WHERE Empresa = @Emp AND Distribucion = @Cod;
 
 DELETE FROM DistribucionesButacas WHERE Empresa = @Emp AND Distribucion = @Cod;

@@ -3,6 +3,7 @@
 -- first, 'dd/mm/yyyy hh:nn'). Answers one row: 0 when it was added;
 -- greater than 0 when refused, with the reason and, for a range that
 -- overlaps a comment in force, that comment's text.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", @Desde AS "@TextoFecha";
 @include services/_common/Fecha_DiaPrimero.sql;
 SELECT @FechaLeida AS "@Inicio", @Hasta AS "@TextoFecha";
@@ -19,7 +20,7 @@ SELECT CASE
          WHEN @Superpuesto IS NOT NULL THEN 5
          ELSE 0 END AS "@Codigo";
 INSERT INTO BoletosComentarios (Empresa, Desde, Hasta, Comentario, AltaUsuario, AltaFecha)
-SELECT @E, @Inicio, @Fin, @Comentario, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @Codigo = 0;
+SELECT @E, @Inicio, @Fin, @Comentario, @UsuarioSesion, getdate() WHERE @Codigo = 0;
 SELECT @Codigo AS "Codigo::int",
        CASE @Codigo
          WHEN 0 THEN ''

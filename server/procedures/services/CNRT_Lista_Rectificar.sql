@@ -2,6 +2,7 @@
 -- Asks for the sent regulator list to be rectified: a list accepted (A),
 -- in transit (T), whose update was rejected (H), rectified with errors (S)
 -- or sent with differences (D). The list waits for the sender (P).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT substr(trim(CNRTListaEstado), 1, 1) AS "@Estado" FROM Servicios WHERE ServicioId = @ServicioId;
 SELECT 1 AS "@refuse", 'El servicio no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Servicios WHERE ServicioId = @ServicioId);
@@ -11,5 +12,5 @@ SELECT 3 AS "@refuse", 'La lista de pasajeros no puede rectificarse en su estado
 UPDATE Servicios SET CNRTListaEstado = 'P' WHERE ServicioId = @ServicioId;
 INSERT INTO CNRT_ListasEstados (ServicioId, ListaNro, Estado, Fecha, Usuario, Observacion)
 SELECT @ServicioId, (SELECT max(ListaNro) FROM CNRT_Listas WHERE ServicioId = @ServicioId), 'P', getdate(),
-       upper(trim(coalesce(@Usuario, ''))), 'Rectificación solicitada';
+       @UsuarioSesion, 'Rectificación solicitada';
 SELECT 0 AS Error, 'Se ha solicitado la rectificación de la lista de pasajeros' AS Mensaje;

@@ -5,6 +5,7 @@
 -- comments of list "2". @Fecha is the departure as the board shows it (day
 -- first). Answers Error 0 with both codes and ids; 999 with the minutes that
 -- avoid a repeated departure while @Verificar is "1"; other codes with Titulo.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 @include services/_common/ServiciosComentariosTmp.sql;
 SELECT substr(@Fecha, 7, 4) || '-' || substr(@Fecha, 4, 2) || '-' || substr(@Fecha, 1, 2) || ' ' || substr(@Fecha, 12, 5) || ':00' AS "@Salida",
@@ -33,16 +34,22 @@ SELECT Empresa, @CodigoNuevo, @SalidaNueva, 'DE', CASE WHEN trim(coalesce(@Clase
        CAST(@Camino2 AS INT), Distribucion, 'AC',
        datetime(@SalidaNueva, '+' || (SELECT max(MinutosLlegada) FROM RecorridosHorarios WHERE Recorrido = CAST(@Camino2 AS INT)) || ' minutes'),
        AgenciaTrafico, Linea, Grupo, Pool, Calidad, TipoServicio, Promocion, PromocionTipo, IdaVuelta, IdaVueltaTipo,
-       TarifaTipo, EsIda, KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, getdate(), upper(trim(@Usuario))
+       TarifaTipo, EsIda, KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, getdate(), @UsuarioSesion
   FROM Servicios WHERE ServicioId = @Id AND @Error = 0;
 SELECT CASE WHEN @Error = 0 THEN last_insert_rowid() END AS "@IdNuevo";
 UPDATE Servicios SET Recorrido = CAST(@Camino1 AS INT), Fecha = @SalidaOriginal,
        Llegada = datetime(@SalidaOriginal, '+' || (SELECT max(MinutosLlegada) FROM RecorridosHorarios
                                                     WHERE Recorrido = CAST(@Camino1 AS INT)) || ' minutes')
  WHERE ServicioId = @Id AND @Error = 0;
+-- A copied comment keeps the author of the comment it copies (same order
+-- and text); any other is the session user's.
+-- source lacks is the session user's.
 INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Usuario, HojaRuta, Comentario, Agencia)
-SELECT @IdNuevo, row_number() OVER (ORDER BY Orden), AltaFecha, Usuario, HojaRuta, Comentario, Agencia
-  FROM ServiciosComentariosTmp WHERE Servicio = '2' AND Sel = '1' AND @Error = 0;
+SELECT @IdNuevo, row_number() OVER (ORDER BY t.Orden), t.AltaFecha,
+       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden
+                  AND c.Comentario = t.Comentario), @UsuarioSesion),
+       t.HojaRuta, t.Comentario, t.Agencia
+  FROM ServiciosComentariosTmp t WHERE t.Servicio = '2' AND t.Sel = '1' AND @Error = 0;
 DELETE FROM ServiciosComentarios WHERE ServicioId = @Id
    AND Orden IN (SELECT Orden FROM ServiciosComentariosTmp WHERE Servicio = '1' AND Sel <> '1') AND @Error = 0;
 DELETE FROM ServiciosComentariosTmp WHERE @Error = 0;

@@ -5,6 +5,7 @@
 -- then the seats that cannot be stocked on the new seat map: code 0 with the
 -- new code, 2 while the kilometres of the journey are unknown, 4 for seats
 -- the new seat map does not have, others refused.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Temporales_Derivado.sql;
 @include services/_common/CaminoTmp_Vaciar.sql;
 INSERT INTO CaminoTmp (Orden, Parada, Minutos, Espera) SELECT Orden, Parada, CASE WHEN Orden = 1 THEN 0 ELSE Tiempo END, Espera
@@ -47,7 +48,7 @@ SELECT Empresa, @CodigoNuevo, @SalidaNueva, 'RE', CASE WHEN trim(coalesce(@Clase
        CASE WHEN trim(coalesce(@Agencia, '')) = '' THEN AgenciaTrafico ELSE AgenciaTrafico END, Linea, Grupo, Pool,
        CASE WHEN trim(coalesce(@Calidad, '')) = '' THEN NULL ELSE trim(@Calidad) END, TipoServicio, 1,
        Promocion, PromocionTipo, IdaVuelta, IdaVueltaTipo, TarifaTipo, EsIda, trim(coalesce(@Plantilla, '')),
-       KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, getdate(), upper(trim(@Usuario))
+       KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, getdate(), @UsuarioSesion
   FROM Servicios WHERE ServicioId = @Id AND @Error = 0;
 SELECT CASE WHEN @Error = 0 THEN last_insert_rowid() END AS "@IdNuevo";
 INSERT INTO ServiciosFormasPago (ServicioId, Forma, Descuenta, Acumula)
@@ -55,9 +56,15 @@ SELECT DISTINCT @IdNuevo, Forma, Descuenta, Acumula FROM FormasPagosServiciosTmp
 INSERT OR IGNORE INTO ServiciosDescuentos (ServicioId, Tipo) SELECT @IdNuevo, Tipo FROM DescuentosServiciosTmp WHERE @IdNuevo IS NOT NULL;
 INSERT OR IGNORE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock)
 SELECT @IdNuevo, CAST(Asiento AS INT), Agencia FROM StockTmp WHERE @IdNuevo IS NOT NULL AND @CopiarStock = '1' AND TipoStock = 'S';
+-- A copied comment keeps the author of the comment it copies (same order
+-- and text); any other is the session user's.
+-- source lacks is the session user's.
 INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Usuario, HojaRuta, Comentario, Agencia)
-SELECT @IdNuevo, row_number() OVER (ORDER BY Orden), AltaFecha, Usuario, HojaRuta, Comentario, Agencia
-  FROM ServiciosComentariosTmp WHERE @IdNuevo IS NOT NULL AND @CopiarComentarios = '1' AND Sel = '1';
+SELECT @IdNuevo, row_number() OVER (ORDER BY t.Orden), t.AltaFecha,
+       coalesce((SELECT c.Usuario FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.Orden = t.Orden
+                  AND c.Comentario = t.Comentario), @UsuarioSesion),
+       t.HojaRuta, t.Comentario, t.Agencia
+  FROM ServiciosComentariosTmp t WHERE @IdNuevo IS NOT NULL AND @CopiarComentarios = '1' AND t.Sel = '1';
 INSERT OR IGNORE INTO ServiciosParadasInhabilitadas (ServicioId, Parada, TipoInhab)
 SELECT @IdNuevo, i.Parada, i.TipoInhab FROM ServiciosParadasInhabilitadas i
  WHERE i.ServicioId = @Id AND @IdNuevo IS NOT NULL AND @CopiarInhabilitadas = '1'

@@ -3,6 +3,7 @@
 -- 0 when this connection holds the lock, 1 when it is momentarily locked
 -- (no such service, another connection holds it, or a seat is being sold)
 -- and 2 when seats of it are stocked for agencies.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);

@@ -4,6 +4,7 @@
 -- service, an inactive service for an assignment, or another connection
 -- holds it) and 2 when the sales module is selling a seat of it. A lock of
 -- this connection is taken again.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId", Estado AS "@Estado" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);

@@ -11,8 +11,9 @@
 -- Returns 0 created; 10 no simulation; 12 some service exists already (none
 -- created); 14 a pre-linked model's service lacks its counterpart in the
 -- simulation (none created); 11 some journey is disabled: those services
--- are left out, the rest created.
-SELECT trim(coalesce(@Usuario, '')) AS "@Alta", upper(trim(coalesce(@Usuario, ''))) AS "@Historia";
+-- are left out, the rest created. Every record names the session's user.
+@include shell/_common/Usuario_Sesion.sql;
+SELECT @UsuarioSesion AS "@Alta", @UsuarioSesion AS "@Historia";
 SELECT codigo(@Empresa) AS "@Codigo";
 SELECT 10 AS "@return"
  WHERE NOT EXISTS (SELECT 1 FROM ModelosSimulacion WHERE Empresa = @Codigo AND Activa = 1 AND ServicioId IS NULL);

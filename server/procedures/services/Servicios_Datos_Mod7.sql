@@ -6,6 +6,7 @@
 -- marked data change, and each change is written in the history of every
 -- service it reached. Combo texts count by their code (the first word).
 -- Answers by position: code (0 done) and message.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT trim(coalesce(@Marcas, '')) AS "@M";
 SELECT 1 AS "@refuse", 'Marcas de modificación inválidas' AS "@message"
  WHERE length(@M) <> 9 OR @M GLOB '*[^01]*';
@@ -72,7 +73,7 @@ UPDATE Servicios
 INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario)
 SELECT d.ServicioId, getdate(), c.Tipo,
        CASE WHEN c.Texto = '' THEN '(vacío)' ELSE c.Texto END || ' - ' || strftime('%d/%m/%Y %H:%M', getdate()) || ' '
-       || upper(trim(@Usuario)), upper(trim(@Usuario))
+       || @UsuarioSesion, @UsuarioSesion
   FROM DatosModServicios d CROSS JOIN DatosModCambios c
  ORDER BY d.ServicioId, c.Orden;
 SELECT 0 AS Error, 'Se modificaron ' || @Cantidad || ' servicios.' AS Mensaje;

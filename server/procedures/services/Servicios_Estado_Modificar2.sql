@@ -5,6 +5,7 @@
 -- 2 the inactivation is blocked (tickets sold, reservations or seats stocked
 -- for agencies), unless forced; 3 no such service, or a state that cannot
 -- change. The company is its code (a combo text counts by its first word).
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Bloqueos_Vigentes.sql;
 SELECT codigo(@Empresa) AS "@CodigoEmpresa";
 SELECT upper(trim(coalesce(@Estado, ''))) AS "@Nuevo";
@@ -27,6 +28,6 @@ SELECT 1 AS "@refuse", 'El servicio está siendo operado por el usuario ' || Usu
 UPDATE Servicios SET Estado = @Nuevo WHERE ServicioId = @ServicioId;
 INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario)
 VALUES (@ServicioId, getdate(), @Nuevo,
-        strftime('%d/%m/%Y %H:%M', getdate()) || ' ' || upper(trim(@Usuario))
-        || CASE WHEN coalesce(@Forzar, 0) <> 0 THEN ' (forzado)' ELSE '' END, upper(trim(@Usuario)));
+        strftime('%d/%m/%Y %H:%M', getdate()) || ' ' || @UsuarioSesion
+        || CASE WHEN coalesce(@Forzar, 0) <> 0 THEN ' (forzado)' ELSE '' END, @UsuarioSesion);
 SELECT 0 AS Error, 'Estado Modificado.' AS Mensaje;

@@ -3,6 +3,7 @@
 -- the new departure over the chosen journey, with the code "E" and the last
 -- three characters of the source's. Answers the new code, whether
 -- reimbursements are assigned to it and its id.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT ServicioId AS "@Id", Reintegros AS "@Reintegros" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);
 SELECT 'E' || substr(trim(@Servicio), 2, 3) AS "@Codigo", fecha(@FechaNueva) AS "@Salida",
@@ -21,7 +22,7 @@ SELECT s.Empresa, @Codigo, @Salida, 'EV', coalesce(nullif(trim(@Clase), ''), s.C
                          || ' minutes'),
        s.AgenciaTrafico, s.Linea, s.Grupo, s.Pool, s.Calidad, s.TipoServicio, s.EsIda, s.TarifaTipo,
        coalesce((SELECT max(Kms) FROM RecorridosHorarios WHERE Recorrido = @Rec), s.KmsPactados), s.HorasPactadas,
-       s.LlevaAzafata, s.DosConductores, CASE WHEN s.Reintegros = 'P' THEN 'P' ELSE '' END, getdate(), upper(trim(@Usuario))
+       s.LlevaAzafata, s.DosConductores, CASE WHEN s.Reintegros = 'P' THEN 'P' ELSE '' END, getdate(), @UsuarioSesion
   FROM Servicios s WHERE s.ServicioId = @Id;
 SELECT 0 AS Error, '' AS Mensaje, @Codigo AS "ParametroSalida::varchar(4)",
        CASE WHEN @Reintegros = 'P' THEN '1' ELSE '0' END AS "HayReintegros::varchar(1)",

@@ -5,6 +5,7 @@
 -- dates, the occupation of each stop and date (1 passengers board or
 -- alight, 2 reservations, 3 stock), the dates that could not be locked and
 -- the key of the work.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 SELECT lower(hex(randomblob(8))) AS "@Conexion";
 SELECT Recorrido AS "@Recorrido" FROM Servicios
@@ -12,7 +13,7 @@ SELECT Recorrido AS "@Recorrido" FROM Servicios
 @include services/_common/Bloqueos_Vigentes.sql;
 DELETE FROM ServiciosEventualRangos WHERE Alta < datetime(getdate(), '-1 day');
 INSERT OR IGNORE INTO ServiciosEventualRangos (Conexion, Fecha, ServicioId, Usuario, Alta)
-SELECT @Conexion, strftime('%d/%m/%Y', s.Fecha), s.ServicioId, upper(trim(@Usuario)), getdate()
+SELECT @Conexion, strftime('%d/%m/%Y', s.Fecha), s.ServicioId, @UsuarioSesion, getdate()
   FROM Servicios s
  WHERE s.Empresa = trim(@Empresa) AND s.Servicio = trim(@Servicio) AND s.Estado NOT IN ('SE', 'IN')
    AND s.Fecha BETWEEN fecha(@FechaDesde) AND fecha(@FechaHasta)
@@ -25,7 +26,7 @@ UPDATE ServiciosEventualRangos SET Tomado = 1
  WHERE Conexion = @Conexion AND Bloqueado = 1
    AND NOT EXISTS (SELECT 1 FROM ServiciosBloqueos b WHERE b.ServicioId = ServiciosEventualRangos.ServicioId);
 INSERT INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta)
-SELECT ServicioId, 'EVE', upper(trim(@Usuario)), @Sesion, getdate() FROM ServiciosEventualRangos
+SELECT ServicioId, 'EVE', @UsuarioSesion, @Sesion, getdate() FROM ServiciosEventualRangos
  WHERE Conexion = @Conexion AND Tomado = 1;
 SELECT printf('%03d', rp.Parada) AS "CodigoParada::varchar(3)", p.Descripcion AS "Descripcion::varchar(50)"
   FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada

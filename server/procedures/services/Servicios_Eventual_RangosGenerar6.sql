@@ -3,6 +3,7 @@
 -- be generated and locked: a copy of that date's service leaving at the
 -- given time over the chosen journey, all with the code "E" and the last
 -- three characters of the source's.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 'E' || substr(trim(@Servicio), 2, 3) AS "@Codigo", CAST(nullif(trim(@Recorrido), '') AS INT) AS "@Rec",
        trim(coalesce(@Conexion, '')) AS "@Clave";
 SELECT 1 AS "@refuse", 'No se recibió la clave del rango' AS "@message" WHERE @Clave = '';
@@ -27,7 +28,7 @@ SELECT s.Empresa, @Codigo, datetime(date(s.Fecha) || ' ' || trim(@Hora) || ':00'
                 '+' || coalesce((SELECT max(MinutosLlegada) FROM RecorridosHorarios WHERE Recorrido = @Rec), 0) || ' minutes'),
        s.AgenciaTrafico, s.Linea, s.Grupo, s.Pool, s.Calidad, s.TipoServicio, s.EsIda, s.TarifaTipo,
        coalesce((SELECT max(Kms) FROM RecorridosHorarios WHERE Recorrido = @Rec), s.KmsPactados), s.HorasPactadas,
-       s.LlevaAzafata, s.DosConductores, CASE WHEN s.Reintegros = 'P' THEN 'P' ELSE '' END, getdate(), upper(trim(@Usuario))
+       s.LlevaAzafata, s.DosConductores, CASE WHEN s.Reintegros = 'P' THEN 'P' ELSE '' END, getdate(), @UsuarioSesion
   FROM ServiciosEventualRangos w JOIN Servicios s ON s.ServicioId = w.ServicioId
  WHERE w.Conexion = @Clave AND w.Generar = 1 AND w.Bloqueado = 1
  ORDER BY s.Fecha;

@@ -3,11 +3,12 @@
 -- the first day to the last, or changes (any other @Accion) whether the
 -- message of that order number goes on the route sheet of those
 -- departures. Answers Error, Mensaje and the number of departures touched.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", date(fecha(@FechaDesde)) AS "@Desde",
        date(fecha(@FechaHasta)) AS "@Hasta", trim(coalesce(@Comentario, '')) AS "@Texto",
        CASE WHEN trim(coalesce(@HojaRuta, '')) = '1' THEN 'S' ELSE 'N' END AS "@HR",
        trim(coalesce(@Accion, '')) = '1' AS "@Alta", CAST(nullif(trim(coalesce(@Orden, '')), '') AS INT) AS "@Orden",
-       upper(trim(coalesce(@Usuario, ''))) AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT 1 AS "@refuse", 'La fecha hasta no puede ser menor que la fecha desde' AS "@message" WHERE @Hasta < @Desde;
 SELECT 2 AS "@refuse", 'Debe ingresar el comentario' AS "@message" WHERE @Alta AND @Texto = '';
 SELECT 3 AS "@refuse", 'El comentario no puede tener más de 250 caracteres' AS "@message" WHERE @Alta AND length(@Texto) > 250;

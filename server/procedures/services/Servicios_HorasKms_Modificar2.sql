@@ -2,10 +2,11 @@
 -- Sets the agreed hours and kilometres of a dated service; each change goes
 -- to the service's history. A service that is not there (another user gave
 -- it up meanwhile) is refused by name.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S",
        round(CAST(coalesce(nullif(replace(trim(@Horas), ',', ''), ''), '0') AS REAL), 2) AS "@H",
        round(CAST(coalesce(nullif(replace(trim(@Kms), ',', ''), ''), '0') AS REAL), 2) AS "@K",
-       upper(trim(coalesce(@Usuario, ''))) AS "@U";
+       @UsuarioSesion AS "@U";
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha = fecha(@Fecha) AND Estado <> 'SE')
        AS "@Id";
 SELECT 'El servicio ' || @S || ' del ' || coalesce(strftime('%d/%m/%Y %H:%M', fecha(@Fecha)), trim(coalesce(@Fecha, '')))

@@ -2,6 +2,7 @@
 -- Adds ("A") or modifies ("M") a line of a company (a combo text): a code
 -- of exactly four characters without blanks and a description of at most
 -- 30; a modification changes only the description.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Operacion, ''))) AS "@Op", coalesce(@Codigo, '') AS "@C",
        trim(coalesce(@Descripcion, '')) AS "@D";
 SELECT 1 AS "@refuse", 'Operación inválida' AS "@message" WHERE @Op NOT IN ('A', 'M');
@@ -15,7 +16,7 @@ SELECT 7 AS "@refuse", 'Ya existe la línea ' || @C AS "@message"
 SELECT 8 AS "@refuse", 'No existe la línea ' || @C AS "@message"
  WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM Lineas WHERE Empresa = @E AND Linea = @C);
 INSERT INTO Lineas (Empresa, Linea, Descripcion, AltaUsuario, AltaFecha)
-SELECT @E, @C, @D, upper(trim(coalesce(@Usuario, ''))), getdate() WHERE @Op = 'A';
-UPDATE Lineas SET Descripcion = @D, ModifUsuario = upper(trim(coalesce(@Usuario, ''))), ModifFecha = getdate()
+SELECT @E, @C, @D, @UsuarioSesion, getdate() WHERE @Op = 'A';
+UPDATE Lineas SET Descripcion = @D, ModifUsuario = @UsuarioSesion, ModifFecha = getdate()
  WHERE Empresa = @E AND Linea = @C AND @Op = 'M';
 SELECT 0 AS Error, '' AS Mensaje;

@@ -2,6 +2,7 @@
 -- Changes the platform notice of a service (at every agency that requested
 -- it) and whether it was given ("1" or "0"); the service is marked notified
 -- while any notice of it was given or the terminal told its entry or exit.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/NotificacionPedido_Servicio.sql;
 @include services/_common/NotificacionPedido_Fecha.sql;
 SELECT 'El servicio no tiene notificación a la plataforma' AS "@raiserror"
@@ -9,7 +10,7 @@ SELECT 'El servicio no tiene notificación a la plataforma' AS "@raiserror"
 UPDATE ServiciosNotificacionPedidos
    SET Solicitante = coalesce(@Solicitante, ''), NroOrden = coalesce(@NroOrden, ''), FechaPedido = @Pedido,
        Notificado = CASE WHEN trim(coalesce(@Notificado, '')) = '1' THEN 1 ELSE 0 END,
-       ModifUsuario = upper(trim(coalesce(@Usuario, ''))), ModifFecha = getdate()
+       ModifUsuario = @UsuarioSesion, ModifFecha = getdate()
  WHERE ServicioId = @Id;
 UPDATE Servicios
    SET Notificado = CASE WHEN EXISTS (SELECT 1 FROM ServiciosNotificacionPedidos n WHERE n.ServicioId = @Id AND n.Notificado = 1)

@@ -4,11 +4,12 @@
 -- which no other departure of that head office on the same day may hold.
 -- Refused when the service's number changed since the dialog read it.
 -- Answers a code ("0" done) and a message.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S",
        CAST(nullif(trim(coalesce(@Cabecera, '')), '') AS INT) AS "@Cabecera",
        CAST(coalesce(nullif(trim(@NroActual), ''), '0') AS INT) AS "@Actual",
        CAST(coalesce(nullif(replace(trim(@NroNuevo), ',', ''), ''), '0') AS INT) AS "@Nuevo",
-       upper(trim(coalesce(@Tipo, ''))) AS "@Tipo", upper(trim(coalesce(@Usuario, ''))) AS "@U";
+       upper(trim(coalesce(@Tipo, ''))) AS "@Tipo", @UsuarioSesion AS "@U";
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha = fecha(@Fecha) AND Estado <> 'SE')
        AS "@Id";
 @include services/_common/OrdenSalida_Proximo.sql;

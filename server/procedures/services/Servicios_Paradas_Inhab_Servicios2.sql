@@ -7,10 +7,11 @@
 -- section with @Alcance 'T', and only to the sections the departure did not
 -- have closed with 'N'. The history and the service's events follow.
 -- Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/ServiciosParadasInhabTmp.sql;
 @include services/_common/SalidasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", fecha(@FechaDesde) AS "@Desde",
-       fecha(@FechaHasta) AS "@Hasta", trim(coalesce(@Usuario, '')) AS "@U",
+       fecha(@FechaHasta) AS "@Hasta", @UsuarioSesion AS "@U",
        upper(trim(coalesce(@TiempoTipo, ''))) AS "@Tipo", trim(coalesce(@Tiempo, '')) AS "@T",
        upper(trim(coalesce(@Alcance, ''))) AS "@Alcance";
 SELECT 1 AS "@refuse", 'La fecha desde debe ser menor o igual que la fecha hasta' AS "@message" WHERE @Hasta < @Desde;

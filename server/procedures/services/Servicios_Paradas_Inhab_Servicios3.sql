@@ -5,10 +5,11 @@
 -- name (origin before destination), the ones it had are replaced. Every
 -- section closed or opened again goes to the history, and each departure
 -- whose sections changed gets an event of its own. Answers Error and Mensaje.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/ServiciosParadasInhabTmp.sql;
 @include services/_common/SalidasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", fecha(@FechaDesde) AS "@Desde",
-       fecha(@FechaHasta) AS "@Hasta", trim(coalesce(@Usuario, '')) AS "@U";
+       fecha(@FechaHasta) AS "@Hasta", @UsuarioSesion AS "@U";
 SELECT 1 AS "@refuse", 'La fecha desde debe ser menor o igual que la fecha hasta' AS "@message" WHERE @Hasta < @Desde;
 SELECT 2 AS "@refuse", 'No hay salidas del servicio ' || @S || ' entre las fechas indicadas' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha BETWEEN @Desde AND @Hasta

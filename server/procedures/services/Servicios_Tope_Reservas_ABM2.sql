@@ -5,6 +5,7 @@
 -- is not M, H or D; 3 a time beyond the company's longest; 4 a cap beyond
 -- the seats of the seat map or a percentage beyond 100; 5 a limit beyond
 -- the company's longest.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/TopeReservas_Servicio.sql;
 SELECT 1 AS "@return" WHERE @ServicioId IS NULL;
 @include services/_common/TopeReservas_Grabar.sql;

@@ -3,6 +3,7 @@
 -- both comment lists and the seat maps by control name; after "FinAsignar"
 -- the "DES" lock answer (0 held, 3 held with a warning, other refused), the
 -- section occupation and the service row.
+@include shell/_common/Usuario_Sesion.sql;
 @include services/_common/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@FechaServicio);
@@ -14,7 +15,7 @@ SELECT CASE
          WHEN EXISTS (SELECT 1 FROM ServiciosStock WHERE ServicioId = @ServicioId AND Butacas > 0) THEN 3
          ELSE 0 END AS "@Bloqueo";
 INSERT OR REPLACE INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta)
-SELECT @ServicioId, 'DES', upper(trim(@Usuario)), @Sesion, getdate() WHERE @Bloqueo IN (0, 3);
+SELECT @ServicioId, 'DES', @UsuarioSesion, @Sesion, getdate() WHERE @Bloqueo IN (0, 3);
 SELECT 'griParadas' AS NombreControl;
 SELECT Orden AS "Orden::int", printf('%d', Parada) AS "Codigo::char(3)", Nombre AS "Parada::varchar(50)",
        strftime('%d/%m/%Y %H:%M', Partida) AS "Partida::varchar(16)", strftime('%H:%M', Partida) AS "Horario::varchar(5)",

@@ -4,6 +4,7 @@
 -- when done; 1 the bus already has a card of that authority; 2 the card
 -- cannot be added (no such bus or authority, no number, no valid expiry);
 -- 3 the expiry cannot be changed (no such card in force, no valid expiry).
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(nullif(trim(coalesce(@VinculacionId, '')), '') AS INT) AS "@Id",
        codigo(@Empresa) AS "@E", rtrim(coalesce(@Chasis, '')) AS "@Ch", trim(coalesce(@Organismo, '')) AS "@O",
        trim(coalesce(@Tarjeta, '')) AS "@T", trim(coalesce(@Vencimiento, '')) AS "@VT";
@@ -22,7 +23,7 @@ SELECT 1 AS "@return"
  WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM OrganismosVialesUnidades
                               WHERE Empresa = @E AND Chasis = @Ch AND OrganismoId = @Org AND Anulado = '0');
 INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)
-SELECT @E, @Ch, @Org, @T, @V, upper(@Usuario), getdate() WHERE @Op = 'A';
-UPDATE OrganismosVialesUnidades SET Vencimiento = @V, ModUsuario = upper(@Usuario), ModFecha = getdate()
+SELECT @E, @Ch, @Org, @T, @V, @UsuarioSesion, getdate() WHERE @Op = 'A';
+UPDATE OrganismosVialesUnidades SET Vencimiento = @V, ModUsuario = @UsuarioSesion, ModFecha = getdate()
  WHERE @Op = 'M' AND VinculacionId = @Id;
 SELECT 0 AS "@return";

@@ -2,6 +2,7 @@
 -- Adds a movement type ("A") or changes the description of one ("M"); the
 -- code and the sign of a stored type do not change. @Sistema marks a new
 -- type as the system's.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C",
        trim(coalesce(@Descripcion, '')) AS "@D",
        CASE WHEN trim(coalesce(@Suma, '')) = '1' THEN '1' ELSE '0' END AS "@S",
@@ -18,6 +19,6 @@ SELECT 6 AS "@refuse", 'El movimiento no existe' AS "@message"
 SELECT 7 AS "@refuse", 'El movimiento es del sistema: no se puede modificar' AS "@message"
  WHERE @Op = 'M' AND EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = @C AND Sistema = '1');
 INSERT INTO Personal_Movimientos (Empresa, Codigo, Descripcion, Suma, Sistema, Anulado, AltaUsuario, AltaFecha)
-SELECT @E, @C, @D, @S, @Sis, '0', upper(@Usuario), getdate() WHERE @Op = 'A';
+SELECT @E, @C, @D, @S, @Sis, '0', @UsuarioSesion, getdate() WHERE @Op = 'A';
 UPDATE Personal_Movimientos SET Descripcion = @D WHERE @Op = 'M' AND Empresa = @E AND Codigo = @C;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -1,6 +1,7 @@
 -- Personal_Reintegros_Param_ABMD2(@Operacion, @lblEmpresa, @fpValorDesayuno, @fpValorAlmuerzo, @fpValorMerienda, @fpValorCena, @fpCobraDesayuno, @fpCobraAlmuerzo, @fpCobraMerienda, @fpCobraCena, @fpNoCobraDesayuno, @fpNoCobraAlmuerzo, @fpNoCobraMerienda, @fpNoCobraCena, @fpCamaDesde1, @fpCamaHasta1, @fpCamaValor1, @fpCamaDesde2, @fpCamaHasta2, @fpCamaValor2, @fpCamaDesde3, @fpCamaValor3, @chkCamaAdicional, @fpCamaAdicionalDesde, @fpCamaAdicionalHasta, @fpCamaAdicionalValor, @fpValorCama, @chkBloqueaDesayuno, @chkBloqueaAlmuerzo, @chkBloqueaMerienda, @chkBloqueaCena, @chkBloqueaCama, @optModoCalculo, @optOtrosGastos, @chkReimpresion, @chkMasdeunReintegro, @chkImpresionMuestraLista, @lblAltaFecha, @lblAltaUsuario)
 -- Saves a new version of a company's expense parameters ("A"), which comes
 -- into force. Returns 0 when saved, else the number of the check that refused.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@fpValorDesayuno), (@fpValorAlmuerzo), (@fpValorMerienda), (@fpValorCena), (@fpCamaValor1), (@fpCamaValor2), (@fpCamaValor3), (@fpCamaAdicionalValor), (@fpValorCama))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
 @include pricing/_common/Importes_Validos.sql;
@@ -39,5 +40,5 @@ VALUES (@E, @Item,
     CASE WHEN trim(@optModoCalculo) = 'S' THEN 'S' ELSE 'H' END, CASE WHEN trim(@optOtrosGastos) = 'R' THEN 'R' ELSE 'N' END,
     CASE WHEN trim(@chkReimpresion) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@chkMasdeunReintegro) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@chkImpresionMuestraLista) = '1' THEN '1' ELSE '0' END,
-    getdate(), upper(trim(coalesce(@lblAltaUsuario, ''))));
+    getdate(), @UsuarioSesion);
 SELECT 0 AS "@return";

@@ -4,6 +4,7 @@
 -- January first, that hold for every year of the period; each year's row
 -- takes them, without the days its months lack. The session's year rows
 -- left by an earlier text go first.
+@include shell/_common/Usuario_Sesion.sql;
 @include planning/_common/ModelosPeriodosTmp.sql;
 SELECT 2 AS "@Generacion", NULL AS "@CNRTListaPaxAutom", NULL AS "@TarifaTipo", NULL AS "@IdOperador",
        NULL AS "@NroOrdenSalida";

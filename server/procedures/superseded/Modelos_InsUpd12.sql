@@ -4,6 +4,7 @@
 -- passenger list, the operator id and the departure number, which an update
 -- leaves as they are; the year rows and discounts come in the session's
 -- temporary rows of the same batch.
+@include shell/_common/Usuario_Sesion.sql;
 SELECT 3 AS "@Generacion", NULL AS "@CNRTListaPaxAutom", NULL AS "@TarifaTipo", NULL AS "@IdOperador",
        NULL AS "@NroOrdenSalida";
 @include planning/_common/Modelos_Grabar.sql;

@@ -1,6 +1,6 @@
 -- The session's seat-stock rows of a model become its fixed seats (both
--- fixed-seat dialogs). Reads @Empresa and @Servicio; answers the Error and
--- Mensaje row.
+-- fixed-seat dialogs), recorded as the session's user's. Reads @Empresa,
+-- @Servicio and @UsuarioSesion; answers the Error and Mensaje row.
 @include planning/_common/AgenciasStockTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@M";
 SELECT Recorrido AS "@Recorrido", Distribucion AS "@Distribucion" FROM Modelos WHERE Empresa = @E AND Modelo = @M;
@@ -42,8 +42,7 @@ SELECT 6 AS "@refuse",
 DELETE FROM ModelosButacasFijas WHERE Empresa = @E AND Modelo = @M AND Origen <> 'V';
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
 SELECT @E, @M, n.Butaca, n.Agencia, n.Tipo, CASE WHEN n.Tipo = 'T' THEN NULL ELSE n.Parada END, '', getdate(),
-       coalesce((SELECT t.Usuario FROM AgenciasStockTmp t WHERE t.Empresa = @E AND t.Modelo = @M AND t.Butaca = n.Butaca
-                  ORDER BY t.Orden LIMIT 1), '')
+       @UsuarioSesion
   FROM ButacasFijasNuevasTmp n;
 DELETE FROM AgenciasStockTmp WHERE Empresa = @E AND Modelo = @M AND Origen <> 'V';
 SELECT 0 AS Error, '' AS Mensaje;

@@ -143,7 +143,7 @@ INSERT INTO Modelos (Empresa, Modelo, Hora, Calidad, CalidadLegal, Distribucion,
 SELECT @E, @Codigo, @H, @vCalidad, @vLegal, @Plano, @Rec, @CodTipo, @vProvincia, @CodTransportista, @vComentario,
        @Desde, @Hasta, @Dias, @Meses, @vHoras, @vKms, @vPlantilla, @vLinea, @vPorcentaje, @vTipoLegal, @vPool,
        @vInfo, @vGrupo, @vPuntos, @vFijo, @vOrden, @vCNRT, @vCatering, @vClase, @vListaAutom, @CodTarifa,
-       @vIdOperador, @vNroOrden, @vAgencia, getdate(), coalesce(@Usuario, ''), @Generacion
+       @vIdOperador, @vNroOrden, @vAgencia, getdate(), @UsuarioSesion, @Generacion
  WHERE @Op = 'A';
 UPDATE Modelos
    SET Hora = @H,
@@ -179,7 +179,7 @@ UPDATE Modelos
        IdOperador = CASE WHEN @Generacion >= 4 THEN @vIdOperador ELSE IdOperador END,
        NroOrdenSalida = CASE WHEN @Generacion >= 4 THEN @vNroOrden ELSE NroOrdenSalida END,
        AgenciaTrafico = @vAgencia,
-       ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
+       ModifFecha = getdate(), ModifUsuario = @UsuarioSesion
  WHERE @Op = 'M' AND Empresa = @E AND Modelo = @Codigo;
 
 DELETE FROM ModelosPeriodos WHERE Empresa = @E AND Modelo = @Codigo;

@@ -26,11 +26,11 @@ SELECT TopeId AS "@TopeId" FROM TopesReservas
  WHERE ServicioId = @ServicioId OR (Empresa = @Codigo AND Modelo = @ModeloTope);
 UPDATE TopesReservas SET Distribucion = CAST(trim(coalesce(@Plano, '')) AS INT), Tiempo = @T, TipoTiempo = @U,
        Cantidad = @C, Porcentaje = @P, Limite = @L, Anulado = @A, TiempoRuta = @TR, TipoTiempoRuta = @UR,
-       CantidadRuta = @CR, PorcentajeRuta = @PR, ModifUsuario = trim(coalesce(@Usuario, '')), ModifFecha = getdate()
+       CantidadRuta = @CR, PorcentajeRuta = @PR, ModifUsuario = @UsuarioSesion, ModifFecha = getdate()
  WHERE TopeId = @TopeId;
 INSERT INTO TopesReservas (ServicioId, Empresa, Modelo, Distribucion, Tiempo, TipoTiempo, Cantidad, Porcentaje, Limite,
                            Anulado, TiempoRuta, TipoTiempoRuta, CantidadRuta, PorcentajeRuta, AltaUsuario, AltaFecha)
 SELECT @ServicioId, @Codigo, @ModeloTope, CAST(trim(coalesce(@Plano, '')) AS INT), @T, @U, @C, @P, @L, @A, @TR, @UR, @CR,
-       @PR, trim(coalesce(@Usuario, '')), getdate()
+       @PR, @UsuarioSesion, getdate()
  WHERE @TopeId IS NULL;
 SELECT 0 AS "@return";
