@@ -68,7 +68,13 @@ vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Priva
     d->AplicarGeometria(true);
 }
 
-vaSpread::~vaSpread() = default;
+vaSpread::~vaSpread()
+{
+    // A grid shown as a window of its own is hidden while it still is one:
+    // an editor open in it ends into the grid, not into what is left of it.
+    if (isWindow() && isVisible())
+        hide();
+}
 
 const Spread::Almacen& vaSpread::Almacen() const { return d->m_datos; }
 

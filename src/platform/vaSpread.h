@@ -238,6 +238,12 @@ public:
     // The pixels column col takes where the pane has room for it: its set
     // width, its header (when shown) and what its texts need; 0 hidden.
     int AnchoConTextos(int col) const;
+    // The pixels of width the shown grid lacks to show every text whole: its
+    // columns fitting its pane, what their texts need beyond its width;
+    // scrolling sideways, what its widest column needs beyond its pane. 0
+    // when it shows them all, or it is hidden. A load that leaves texts
+    // lacking room asks the window for it (LugarDeTextos).
+    int AnchoQueFalta() const;
     // The height of the grid (frame and column headers included) that shows
     // every row shown without scrolling.
     int AltoSinDesplazar() const;
@@ -302,6 +308,11 @@ public:
     // row 0), in the control's coordinates; cells scrolled out of sight lie
     // outside the control, hidden ones have no size. False for no such cell.
     bool GetCellPos(int col, int fila, int* x, int* y, int* ancho, int* alto) const;
+    // Brings the cell into sight: a frozen column (row) is in sight wherever
+    // the grid is scrolled sideways (down), and another cell is not left
+    // under the frozen ones.
+    void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+    using QTableView::edit;
 
     // ---- the chosen record over a reload
     // The columns whose texts, together, name a row's record (the window's key).
@@ -403,11 +414,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    // A frozen cell is edited where its frozen pane shows it.
+    bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
 
 private:
     friend class RangoSpread;
     friend class ModeloSpread;
     friend class DelegadoSpread;
+    friend class PanelCongelado;
     friend class PropiedadesCelda<vaSpread>;
     vaSpread& AplicarCampo(Spread::Campo c, std::uint64_t v);
     vaSpread& AplicarTexto(Spread::Campo c, const QString& t);

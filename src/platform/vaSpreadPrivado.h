@@ -62,6 +62,21 @@ private:
     vaSpread* m_grilla;
 };
 
+// A frozen pane: a view of the grid's model laid over its first columns or
+// rows. A cell edited there goes back to the grid once its editor closes:
+// the focus and the move to the next cell are the grid's.
+class PanelCongelado : public QTableView {
+public:
+    explicit PanelCongelado(vaSpread* grilla);
+    bool Editar(const QModelIndex& indice, EditTrigger disparo, QEvent* evento);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+
+private:
+    vaSpread* m_grilla;
+};
+
 namespace Spread {
 
 // Headers repaint and recount positions on every section change unless they
@@ -115,6 +130,9 @@ struct vaSpread::Privado {
     // once when the event loop next runs.
     void AjustarAnchos();
     void ProgramarAjuste();
+    // A shown grid whose load left texts without the room they need asks
+    // its window for it (LugarDeTextos), once for each load.
+    void PedirLugar();
     double CabeceraPixeles(int col) const;
     // The widest text of rows 1..MaxRows of a column, in pixels (numbers as
     // shown); a text painted in its background's colour does not show and
@@ -137,6 +155,8 @@ struct vaSpread::Privado {
     // ---- frozen panes (vaSpread_Congelado.cpp)
     void AplicarCongelado();
     void UbicarCongelado();
+    // The frozen pane that shows a cell of the frozen columns or rows; null for another cell.
+    PanelCongelado* PanelDe(const QModelIndex& indice) const;
     // ---- mouse (vaSpread_Eventos.cpp)
     bool FiltrarRaton(QWidget* desde, QEvent* e);
 
@@ -161,7 +181,7 @@ struct vaSpread::Privado {
     double m_anchoDefecto = 8.0;
     QList<Extension> m_extensiones;
     int m_colsCongeladas = 0, m_filasCongeladas = 0;
-    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
+    QList<PanelCongelado*> m_vistasCongeladas;   // left, top, corner
     QPixmap m_iconoArrastre;
     Impresion m_impresion;
     int m_topAnterior = 1, m_izquierdaAnterior = 1;
@@ -178,6 +198,7 @@ struct vaSpread::Privado {
     mutable std::vector<Medida> m_medidas;
     bool m_ajusteProgramado = false;
     int m_anchoPanel = -1;
+    std::uint64_t m_firmaPedida = 0;
     int m_redimensionUsuario = RedimensionUsuario::Columnas;
     bool m_filasPorUsuario = false;                // a button is down on the row headers
     int m_filaRedimensionada = 0, m_filaRedimensionada2 = 0;

@@ -3,6 +3,7 @@
 // scrolled with it.
 #include "vaSpread.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
@@ -60,10 +61,11 @@ void vaSpread::Privado::AplicarCongelado()
         return;
     }
     while (m_vistasCongeladas.size() < 3) {
-        auto* v = new QTableView(q);
+        auto* v = new PanelCongelado(q);
         v->setModel(m_modelo);
         v->setSelectionModel(q->selectionModel());
-        v->setItemDelegate(m_delegado);
+        // A delegate of its own: the editors it opens are the pane's.
+        v->setItemDelegate(new DelegadoSpread(q));
         v->setFocusPolicy(Qt::NoFocus);
         v->setFrameShape(QFrame::NoFrame);
         v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -157,6 +159,77 @@ void vaSpread::Privado::UbicarCongelado()
     for (auto* v : m_vistasCongeladas)
         v->raise();
     m_vistasCongeladas[2]->raise();
+}
+
+PanelCongelado* vaSpread::Privado::PanelDe(const QModelIndex& indice) const
+{
+    if (!indice.isValid() || m_vistasCongeladas.size() < 3)
+        return nullptr;
+    const bool colFija = indice.column() < m_colsCongeladas, filaFija = indice.row() < m_filasCongeladas;
+    if (!colFija && !filaFija)
+        return nullptr;
+    PanelCongelado* panel = m_vistasCongeladas[colFija && filaFija ? 2 : colFija ? 0 : 1];
+    return panel->isHidden() ? nullptr : panel;
+}
+
+PanelCongelado::PanelCongelado(vaSpread* grilla) : QTableView(grilla), m_grilla(grilla) {}
+
+bool PanelCongelado::Editar(const QModelIndex& indice, EditTrigger disparo, QEvent* evento)
+{
+    return QTableView::edit(indice, disparo, evento);
+}
+
+void PanelCongelado::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista)
+{
+    // The focus the editor had goes back to the grid.
+    const QWidget* foco = QApplication::focusWidget();
+    const bool conFoco = editor && foco && (foco == editor || editor->isAncestorOf(foco));
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (conFoco)
+        m_grilla->setFocus();
+    if (pista != QAbstractItemDelegate::EditNextItem && pista != QAbstractItemDelegate::EditPreviousItem)
+        return;
+    const QModelIndex siguiente = m_grilla->moveCursor(
+        pista == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!siguiente.isValid())
+        return;
+    const QPersistentModelIndex lugar(siguiente);
+    m_grilla->selectionModel()->setCurrentIndex(lugar, m_grilla->selectionCommand(lugar));
+    if (lugar.flags() & Qt::ItemIsEditable)
+        m_grilla->edit(lugar);
+}
+
+bool vaSpread::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento)
+{
+    if (PanelCongelado* panel = d->PanelDe(indice))
+        return panel->Editar(indice, disparo, evento);
+    return QTableView::edit(indice, disparo, evento);
+}
+
+void vaSpread::scrollTo(const QModelIndex& indice, ScrollHint pista)
+{
+    QScrollBar* horizontal = horizontalScrollBar();
+    QScrollBar* vertical = verticalScrollBar();
+    const int x = horizontal->value(), y = vertical->value();
+    QTableView::scrollTo(indice, pista);
+    if (!indice.isValid() || (d->m_colsCongeladas == 0 && d->m_filasCongeladas == 0))
+        return;
+    int ancho = 0, alto = 0;
+    for (int c = 0; c < d->m_colsCongeladas && c < d->m_modelo->columnCount(); ++c)
+        ancho += isColumnHidden(c) ? 0 : columnWidth(c);
+    for (int f = 0; f < d->m_filasCongeladas && f < d->m_modelo->rowCount(); ++f)
+        alto += isRowHidden(f) ? 0 : rowHeight(f);
+    if (indice.column() < d->m_colsCongeladas)
+        horizontal->setValue(x);
+    else if (const int debajo = ancho - columnViewportPosition(indice.column()); debajo > 0)
+        horizontal->setValue(horizontal->value() - debajo);
+    if (indice.row() < d->m_filasCongeladas) {
+        vertical->setValue(y);
+    } else {
+        // Rows scroll one at a time.
+        while (vertical->value() > vertical->minimum() && rowViewportPosition(indice.row()) < alto)
+            vertical->setValue(vertical->value() - 1);
+    }
 }
 
 void vaSpread::resizeEvent(QResizeEvent* e)

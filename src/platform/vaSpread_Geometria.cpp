@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "AjusteColumnas.h"
+#include "LugarDeTextos.h"
 #include "vaSpreadPrivado.h"
 
 namespace {
@@ -249,6 +250,23 @@ int vaSpread::AnchoConTextos(int col) const
         ancho = std::max(ancho, d->ContenidoPixeles(col));
     }
     return int(std::ceil(ancho));
+}
+
+int vaSpread::AnchoQueFalta() const
+{
+    if (!isVisible() || MaxCols() == 0)
+        return 0;
+    const int panel = viewport()->width();
+    // Scrolling sideways (its set widths overflow it, or it keeps key
+    // columns in place), each column shows its texts up to the pane's width.
+    const bool desplaza = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                       && (d->m_colsCongeladas > 0 || AnchoSinDesplazar(false) > width());
+    if (!desplaza)
+        return std::max(0, AnchoSinDesplazar(true) - width());
+    int mayor = 0;
+    for (int c = 1; c <= MaxCols(); ++c)
+        mayor = std::max(mayor, AnchoConTextos(c));
+    return std::max(0, mayor - panel);
 }
 
 int vaSpread::AltoSinDesplazar() const
@@ -604,16 +622,31 @@ void vaSpread::Privado::AjustarAnchos()
     for (int c = 1; c <= columnas; ++c)
         if (!q->isColumnHidden(c - 1) && anchos[c - 1] > 0 && q->columnWidth(c - 1) != int(anchos[c - 1]))
             cambian << c;
-    if (cambian.isEmpty())
-        return;
-    m_aplicando = true;
-    {
-        Spread::SilencioCabeceras silencio(q);
-        for (int c : cambian)
-            q->setColumnWidth(c - 1, int(anchos[c - 1]));
+    if (!cambian.isEmpty()) {
+        m_aplicando = true;
+        {
+            Spread::SilencioCabeceras silencio(q);
+            for (int c : cambian)
+                q->setColumnWidth(c - 1, int(anchos[c - 1]));
+        }
+        m_aplicando = false;
+        AplicarCongelado();
     }
-    m_aplicando = false;
-    AplicarCongelado();
+    PedirLugar();
+}
+
+void vaSpread::Privado::PedirLugar()
+{
+    if (!q->isVisible())
+        return;
+    // Once for each load or change of look: a pane the user made narrower asks nothing.
+    std::uint64_t firma = m_generacionEstilos * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(q->MaxRows()) << 32) ^ std::uint64_t(q->MaxCols());
+    for (int c = 1; c <= q->MaxCols(); ++c)
+        firma = firma * 1099511628211ull + m_datos.Textos(c).Version();
+    if (firma == m_firmaPedida || q->AnchoQueFalta() == 0)
+        return;
+    m_firmaPedida = firma;
+    Plataforma::LugarDeTextos::Pedir(q);
 }
 
 void vaSpread::Privado::ProgramarAjuste()

@@ -309,6 +309,10 @@ QRect vaSpread::RectanguloCelda(int col, int fila) const
 {
     if (col < 1 || fila < 1 || col > d->m_modelo->columnCount() || fila > d->m_modelo->rowCount())
         return QRect();
-    const QRect r = visualRect(d->m_modelo->index(fila - 1, col - 1));
-    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+    // A cell of the frozen columns or rows is where its frozen pane shows it.
+    const QModelIndex indice = d->m_modelo->index(fila - 1, col - 1);
+    const QTableView* panel = d->PanelDe(indice);
+    const QTableView* vista = panel ? panel : this;
+    const QRect r = vista->visualRect(indice);
+    return QRect(vista->viewport()->mapTo(this, r.topLeft()), r.size());
 }

@@ -13,10 +13,12 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 #include "ClsSeguridad.h"
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
+#include "platform/LugarDeTextos.h"
 #include "platform/Modal.h"
 #include "platform/PrincipioDelTexto.h"
 #include "platform/SalidaCampo.h"
@@ -284,6 +286,49 @@ void Ventana::AjustarAlArea()
         move(esquina);
 }
 
+void Ventana::DarLugarATextos()
+{
+    namespace L = Plataforma::LugarDeTextos;
+    if (!isVisible() || !isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QMargins marco = Marco();
+    const int tope = std::min(pantalla->availableGeometry().width() - marco.left() - marco.right(), maximumWidth());
+    const int ancho = width();
+    int falta = L::FaltaEn(this);
+    // Each step grows by what is left, over the share of the last step
+    // that reached the texts (two lists side by side get half each).
+    double alcanza = 1;
+    for (int paso = 0; falta > 0 && width() < tope && paso < 6; ++paso) {
+        const int antes = width();
+        resize(std::min(tope, antes + int(std::ceil(falta / alcanza))), height());
+        const int ahora = L::FaltaEn(this);
+        if (ahora >= falta) {
+            resize(antes, height());   // the room went elsewhere
+            break;
+        }
+        alcanza = std::clamp(double(falta - ahora) / (width() - antes), 0.1, 1.0);
+        falta = ahora;
+    }
+    if (width() == ancho)
+        return;
+    // It grows on both sides, as it was centred, and stays inside the screen.
+    move(pos().x() - (width() - ancho) / 2, pos().y());
+    AjustarAlArea();
+}
+
+bool Ventana::event(QEvent* evento)
+{
+    if (evento->type() == Plataforma::LugarDeTextos::Pedido()) {
+        Plataforma::LugarDeTextos::Atendido(this);
+        DarLugarATextos();
+        return true;
+    }
+    return QDialog::event(evento);
+}
+
 void Ventana::OcuparArea()
 {
     const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -316,7 +361,8 @@ void Ventana::setVisible(bool visible)
     if (visible && !Cargar())
         return;
     // Its caller may have sized it after the load (Design): it opens inside the screen all the same.
-    if (visible && !isVisible()) {
+    const bool aparece = visible && !isVisible();
+    if (aparece) {
         AjustarAlArea();
         ConectarCambios();
         // A text wider than its field shows its beginning, as the program put it.
@@ -326,6 +372,8 @@ void Ventana::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!visible)
         m_salidaAceptada = false;
+    if (aparece)
+        DarLugarATextos();
 }
 
 // Shown as every modal window is: over its opener, never left minimized while it blocks.

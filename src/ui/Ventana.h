@@ -121,6 +121,11 @@ public:
     // Takes the whole work area of its screen, frame included: so it is
     // also when the user restores it from maximized.
     void OcuparArea();
+    // Grows the shown window, within its screen's work area, by what its
+    // lists, fields and combos lack to show their texts whole, as far as
+    // the growth reaches them (LugarDeTextos). Done when it is shown and
+    // when a list's load asks for it; it never shrinks the window.
+    void DarLugarATextos();
     // The frame the window manager puts around it: the one it has, or before
     // the window is framed the title bar and borders the style draws.
     QMargins Marco() const;
@@ -244,6 +249,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     void ConectarCambios();

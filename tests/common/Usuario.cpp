@@ -76,10 +76,12 @@ void PresionarYSoltar(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::Mou
     Asentar();
 }
 
-// The widget a click at `donde` reaches: the deepest visible child under the pointer.
+// The widget a click at `donde` reaches: the deepest visible child under the
+// pointer, the topmost where children overlap (a grid's frozen panes over its
+// viewport).
 QWidget* Destino(QWidget* control, QPoint* donde)
 {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control); area && !control->childAt(*donde)) {
         const QPoint enVista = area->viewport()->mapFrom(control, *donde);
         if (area->viewport()->rect().contains(enVista)) {
             control = area->viewport();
@@ -386,13 +388,14 @@ bool ElegirDeLista(QComboBox* combo, const QString& item)
 bool ClicCelda(vaSpread* grilla, int col, int fila, Qt::KeyboardModifiers teclas)
 {
     QPoint centro;
-    return CentroDeCelda(grilla, col, fila, &centro) && Raton(grilla->viewport(), centro, Qt::LeftButton, false, teclas);
+    return CentroDeCelda(grilla, col, fila, &centro)
+        && Raton(grilla, grilla->viewport()->mapTo(grilla, centro), Qt::LeftButton, false, teclas);
 }
 
 bool DobleClicCelda(vaSpread* grilla, int col, int fila)
 {
     QPoint centro;
-    return CentroDeCelda(grilla, col, fila, &centro) && DobleClic(grilla->viewport(), centro);
+    return CentroDeCelda(grilla, col, fila, &centro) && DobleClic(grilla, grilla->viewport()->mapTo(grilla, centro));
 }
 
 bool EscribirEnCelda(vaSpread* grilla, int col, int fila, const QString& texto, const QKeySequence& fin)
@@ -417,7 +420,7 @@ bool ElegirEnCelda(vaSpread* grilla, int col, int fila, const QString& item)
             return false;
     } else {
         const QRect celda = grilla->RectanguloCelda(col, fila);
-        if (!Clic(grilla->viewport(), grilla->viewport()->mapFrom(grilla, QPoint(celda.right() - 4, celda.center().y()))))
+        if (!Clic(grilla, QPoint(celda.right() - 4, celda.center().y())))
             return false;
     }
     QComboBox* combo = nullptr;

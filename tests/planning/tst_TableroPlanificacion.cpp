@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "PlanificacionDePrueba.h"
+#include "TextosCortados.h"
 #include "planning/board/frmPlanificacion.h"
 
 namespace {
@@ -129,6 +130,30 @@ private Q_SLOTS:
         // Each row's itinerary is that of its own company's journey.
         w.CargarGrillaRecorrido(1);
         QCOMPARE(Celda(w.Gr_MaeCamPlan, "Descripcion", 1).isEmpty(), false);
+    }
+
+    // The itinerary pane widens to its stops' names as the user goes through
+    // the models (within two fifths of the screen), and keeps that width.
+    void elRecorridoMuestraSusParadasEnteras()
+    {
+        PlanificacionDePrueba p;
+        frmPlanificacion w;
+        QVERIFY(w.Cargar());
+        QVERIFY(Usuario::Mostrar(&w));
+        const int disenado = w.Gr_MaeCamPlan->width();
+        QVERIFY(Usuario::Pulsar(w.B_Buscar));
+        QVERIFY(w.GR_PlaSer->MaxRows() > 0);
+        const int col = ColumnaDe(w.GR_PlaSer, QStringLiteral("Descripcion")) > 0 ? ColumnaDe(w.GR_PlaSer, QStringLiteral("Descripcion")) : 1;
+        int anterior = disenado;
+        for (int f = 1; f <= std::min(8, w.GR_PlaSer->MaxRows()); ++f) {
+            QVERIFY(Usuario::ClicCelda(w.GR_PlaSer, col, f));
+            QTRY_VERIFY(w.Gr_MaeCamPlan->MaxRows() > 0);
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(w.Gr_MaeCamPlan).join(" | "), QString());
+            QVERIFY(w.Gr_MaeCamPlan->width() >= anterior);
+            anterior = w.Gr_MaeCamPlan->width();
+        }
+        // Names wider than the designed pane were shown.
+        QVERIFY2(anterior > disenado, qPrintable(QString::number(anterior)));
     }
 
     void sinFiltroDeOficinaNoSeBuscanTodasLasEmpresas()

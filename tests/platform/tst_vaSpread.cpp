@@ -1,4 +1,5 @@
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -996,6 +997,115 @@ private Q_SLOTS:
         QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x + 3 * g.columnWidth(0), y)));
         QCOMPARE(fila, 1);
         QVERIFY(col >= 20);
+    }
+
+    // A cell of the frozen columns or rows, with the grid scrolled past it,
+    // is where the frozen pane shows it: its rectangle, the cell under its
+    // middle, a click on it (the grid takes the focus) and a text typed into
+    // it, its editor in sight over the pane.
+    void celdaCongeladaDondeSeVe_data()
+    {
+        QTest::addColumn<int>("columnas");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<QPoint>("esquina");   // left column and top row scrolled to
+        QTest::addColumn<QPoint>("celda");
+        QTest::newRow("columna congelada, al costado") << 2 << 0 << QPoint(10, 1) << QPoint(1, 3);
+        QTest::newRow("fila congelada, hacia abajo") << 0 << 1 << QPoint(1, 50) << QPoint(4, 1);
+        QTest::newRow("la esquina, hacia los dos lados") << 2 << 1 << QPoint(10, 50) << QPoint(2, 1);
+        QTest::newRow("columna congelada, fila desplazada") << 2 << 1 << QPoint(10, 50) << QPoint(1, 52);
+        QTest::newRow("celda desplazada") << 2 << 1 << QPoint(10, 50) << QPoint(11, 52);
+    }
+    void celdaCongeladaDondeSeVe()
+    {
+        QFETCH(int, columnas);
+        QFETCH(int, filas);
+        QFETCH(QPoint, esquina);
+        QFETCH(QPoint, celda);
+        vaSpread g;
+        LlenarGrillaSpread(g, 100, 30);
+        g.SetColsFrozen(columnas);
+        g.SetRowsFrozen(filas);
+        g.resize(500, 300);
+        QVERIFY(Usuario::Mostrar(&g));
+        g.SetLeftCol(esquina.x());
+        g.SetTopRow(esquina.y());
+        QApplication::processEvents();
+        const int col = celda.x(), fila = celda.y();
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        QVERIFY(g.GetCellPos(col, fila, &x, &y, &ancho, &alto));
+        const QRect r = g.RectanguloCelda(col, fila);
+        QCOMPARE(r.topLeft(), QPoint(x, y));
+        QVERIFY(QRect(x, y, ancho, alto).contains(r));
+        QVERIFY(g.viewport()->geometry().contains(r));
+        int c = 0, f = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&c, &f, r.center()));
+        QCOMPARE(QPoint(c, f), celda);
+
+        QSignalSpy clics(&g, &vaSpread::Click);
+        g.clearFocus();
+        QVERIFY(Usuario::ClicCelda(&g, col, fila));
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), celda);
+        QVERIFY(!clics.isEmpty());
+        QCOMPARE(QPoint(clics.last().at(0).toInt(), clics.last().at(1).toInt()), celda);
+        QVERIFY(g.hasFocus());
+        // Scrolled as it was: the click found the cell in sight.
+        QCOMPARE(QPoint(g.LeftCol(), g.TopRow()), esquina);
+
+        QVERIFY(Usuario::Teclear(QStringLiteral("nuevo")));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("nuevo"));
+        const QPoint medio = editor->mapToGlobal(editor->rect().center());
+        QCOMPARE(QApplication::widgetAt(medio), editor);
+        QCOMPARE(g.mapFromGlobal(medio), r.center());
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        QCOMPARE(g.GetText(col, fila), QStringLiteral("nuevo"));
+        // The keys are the grid's again; Tab from a new edit goes on to the next cell.
+        QCOMPARE(QApplication::focusWidget(), &g);
+        g.SetActiveCell(col, fila);
+        QVERIFY(Usuario::Teclear(QStringLiteral("otro")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(g.GetText(col, fila), QStringLiteral("otro"));
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(col + 1, fila));
+        QVERIFY(QApplication::focusWidget() == &g || g.isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Moving to the cell just before the first one in sight, by key or by
+    // the program, brings it out from under the frozen columns or rows.
+    void celdaNoQuedaBajoLasCongeladas_data()
+    {
+        QTest::addColumn<bool>("porTecla");
+        QTest::newRow("con las flechas") << true;
+        QTest::newRow("por el programa") << false;
+    }
+    void celdaNoQuedaBajoLasCongeladas()
+    {
+        QFETCH(bool, porTecla);
+        vaSpread g;
+        LlenarGrillaSpread(g, 100, 30);
+        g.SetColsFrozen(2);
+        g.SetRowsFrozen(1);
+        g.resize(500, 300);
+        QVERIFY(Usuario::Mostrar(&g));
+        g.SetLeftCol(10);
+        g.SetTopRow(50);
+        QApplication::processEvents();
+        const QRect congeladas = g.RectanguloCelda(2, 1);
+        if (porTecla) {
+            QVERIFY(Usuario::ClicCelda(&g, 10, 50));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Left)));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Up)));
+        } else {
+            g.SetActiveCell(9, 49);
+        }
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(9, 49));
+        const QRect celda = g.RectanguloCelda(9, 49);
+        QVERIFY2(celda.left() > congeladas.right() && celda.top() > congeladas.bottom(),
+                 qPrintable(QStringLiteral("%1,%2 under the frozen cells ending at %3,%4")
+                                .arg(celda.left()).arg(celda.top()).arg(congeladas.right()).arg(congeladas.bottom())));
+        int c = 0, f = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&c, &f, celda.center()));
+        QCOMPARE(QPoint(c, f), QPoint(9, 49));
     }
 
     // Rows hidden and shown again (a type-ahead search) leave the frozen

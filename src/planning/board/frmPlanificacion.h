@@ -195,6 +195,7 @@ private:
     int ColumnaOrden(int col) const;
     void HabilitarMenuPopup();
     void AcomodarControles();
+    void EnsancharRecorrido();
     void AbrirMenu();
     void ClickCabecera(int col);
     void DobleClickGrilla(int col, int fila);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/ClsAplicacion.h"
@@ -325,7 +327,20 @@ void frmPlanificacion::CargarGrillaRecorrido(int fila)
         false, true);
     if (const int c = frmPlanificacion_GrillaInterno::Columna(Gr_MaeCamPlan, QStringLiteral("Descripcion")))
         Gr_MaeCamPlan->SetColWidth(c, 17);
+    EnsancharRecorrido();
     QApplication::restoreOverrideCursor();
+}
+
+// The itinerary's pane is as wide as its stops' names need, its designed
+// width at least and two fifths of the screen at most; it does not narrow
+// again while the user goes through the models.
+void frmPlanificacion::EnsancharRecorrido()
+{
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int tope = pantalla ? pantalla->availableGeometry().width() * 2 / 5 : Gr_MaeCamPlan->width();
+    const int pide = std::min(Gr_MaeCamPlan->AnchoSinDesplazar(true), tope);
+    if (pide > Gr_MaeCamPlan->width())
+        Gr_MaeCamPlan->setFixedWidth(pide);
 }
 
 // ---------------------------------------------------------------- keys, mouse and layout
