@@ -93,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(ColorButaca(t, 1, 1), kCompleto);
         QCOMPARE(ColorButaca(t, 1, 2), kParcial);
         QCOMPARE(ColorButaca(t, 1, 20), kLibre);
+        QCOMPARE(ColorButaca(t, 1, 10), kParcial);   // after free seats
 
         // Boarding times, header and map key.
         QCOMPARE(t.EmbarquesServicio1.size(), 5);
