@@ -4,10 +4,12 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <iterator>
 #include <optional>
 
 #include "ColorWindows.h"
 #include "app/ClsAplicacion.h"
+#include "app/ColumnaDeNombre.h"
 #include "app/Llamada.h"
 #include "platform/Formatos.h"
 #include "platform/vaSpread.h"
@@ -71,24 +73,40 @@ void clsDistribucion::Cargar(bool conClaves)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     const int filas = app->cantidad();
+    // The set read in place, its columns found once by name.
+    const MatrizTexto datos = app->VectorDatos();
+    const QStringList nombres = app->VectorNombres();
+    const char* const campos[] = {"Fila", "Columna", "Piso", "Texto", "Color", "ColorCalidad", "Calidad"};
+    enum { kFila, kColumna, kPiso, kTexto, kColor, kColorCalidad, kCalidad };
+    int columnas[std::size(campos)];
+    for (size_t k = 0; k < std::size(campos); ++k)
+        columnas[k] = ColumnaDeNombre(nombres, QLatin1String(campos[k]));
+    QString faltante;
     app->MoveFirst();
     for (int i = 1; i <= filas; ++i, app->MoveNext()) {
-        const std::optional<int> leidaFila = Formatos::LeerEntero(app->Campo(QStringLiteral("Fila")));
-        const std::optional<int> leidaColumna = Formatos::LeerEntero(app->Campo(QStringLiteral("Columna")));
+        // A missing column is read by its name, which tells it, row by row.
+        const auto campo = [&](int k) -> QStringView {
+            if (columnas[k] > 0)
+                return datos.Vista(columnas[k], i);
+            faltante = app->Campo(QLatin1String(campos[k]));
+            return faltante;
+        };
+        const std::optional<int> leidaFila = Formatos::LeerEntero(campo(kFila));
+        const std::optional<int> leidaColumna = Formatos::LeerEntero(campo(kColumna));
         if (!leidaFila || !leidaColumna || *leidaFila < 1 || *leidaColumna < 1)
             continue;   // no cell of the grid: never drawn over the headers
         const qint32 fila = *leidaFila, columna = *leidaColumna;
         // The deck once, so counting, drawing and recolouring agree.
-        const QString piso = app->Campo(QStringLiteral("Piso")).trimmed().toUpper();
-        const QString texto = app->Campo(QStringLiteral("Texto")).trimmed();
-        const QString color = app->Campo(QStringLiteral("Color")).trimmed();
-        const qint32 colorCalidad = Formatos::LeerEntero(app->Campo(QStringLiteral("ColorCalidad"))).value_or(0);
+        const QString piso = campo(kPiso).trimmed().toString().toUpper();
+        const QString texto = campo(kTexto).trimmed().toString();
+        const QString color = campo(kColor).trimmed().toString();
+        const qint32 colorCalidad = Formatos::LeerEntero(campo(kColorCalidad)).value_or(0);
         const bool esButaca = clsButaca::EsNumeroDeButaca(texto);
         qint32 colorLetra = conClaves ? colorCalidad : 0;
         QString calidad;
         if (esButaca) {
             colorLetra = colorCalidad;
-            calidad = app->Campo(QStringLiteral("Calidad"));
+            calidad = campo(kCalidad).toString();
             (piso == QLatin1String("A") ? AsientosPiso1 : AsientosPiso2) += 1;
         }
         QString clave;

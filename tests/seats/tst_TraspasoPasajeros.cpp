@@ -4,6 +4,7 @@
 // save, the choice of the second service and its locks.
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(ColorButaca(t, 1, 1), kCompleto);
         QCOMPARE(ColorButaca(t, 1, 2), kParcial);
         QCOMPARE(ColorButaca(t, 1, 20), kLibre);
+        QCOMPARE(ColorButaca(t, 1, 10), kParcial);   // after free seats
 
         // Boarding times, header and map key.
         QCOMPARE(t.EmbarquesServicio1.size(), 5);
@@ -130,6 +132,117 @@ private Q_SLOTS:
         QVERIFY(x.Cargar());
         const QString codigo = orden ? x.t->ParadasGrilla1[orden - 1].Codigo : QString("999");
         QCOMPARE(x.t->ColumnaDeParada(x.t->grdServicio1, adorno + codigo + adorno, esOrigen), columna);
+    }
+
+    // Each passenger's stops now and as sold, boarding hours and type, read
+    // apart although the set repeats them across its rows.
+    void losTextosDeCadaPasajero_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("desdeOriginal");
+        QTest::addColumn<int>("hastaOriginal");
+        QTest::newRow("primer tramo") << 101 << "B" << 1 << 3 << 1 << 3;
+        QTest::newRow("tramo siguiente") << 102 << "B" << 3 << 5 << 3 << 5;
+        QTest::newRow("sube una parada después") << 104 << "B" << 2 << 5 << 1 << 5;
+        QTest::newRow("con pase") << 105 << "A" << 1 << 2 << 1 << 2;
+        QTest::newRow("reserva") << 201 << "R" << 1 << 5 << 1 << 5;
+        QTest::newRow("stock") << 301 << "S" << 1 << 5 << 1 << 5;
+    }
+    void losTextosDeCadaPasajero()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, tipo);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(int, desdeOriginal);
+        QFETCH(int, hastaOriginal);
+        Traspaso x;
+        QVERIFY(x.Cargar());
+        const TableroPasajeros& t = *x.t;
+        const ItemTablero& it = t.Items[Indice(t, numero)];
+        const auto parada = [&t](int orden) { return ItemTablero::Fijo(t.ParadasGrilla1[orden - 1].Codigo.trimmed(), 3); };
+        QCOMPARE(it.Tipo, tipo);
+        QCOMPARE(it.Origen, parada(desde));
+        QCOMPARE(it.Destino, parada(hasta));
+        QCOMPARE(it.OrigenAnterior, it.Origen);
+        QCOMPARE(it.DestinoAnterior, it.Destino);
+        QCOMPARE(it.OrigenOriginal, parada(desdeOriginal));
+        QCOMPARE(it.DestinoOriginal, parada(hastaOriginal));
+        QCOMPARE(it.ColumnaDesde, 2 * desde);
+        QCOMPARE(it.ColumnaHasta, 2 * hasta - 1);
+        QCOMPARE(it.Embarque, t.EmbarqueDeParada(1, it.Origen));
+        QCOMPARE(it.EmbOriginal, t.EmbarqueDeParada(1, it.OrigenOriginal));
+        QCOMPARE(it.EmbarqueCarga, it.Embarque);
+        QCOMPARE(it.Empresa, x.uno.Empresa);
+        QCOMPARE(it.CodigoServicio, ItemTablero::Fijo(x.uno.Codigo, 4));
+    }
+
+    // The row of a seat number is that of its text: the digits alone, blanks
+    // around aside, the first row of it, kept right as seats change.
+    void laFilaDeCadaNumero()
+    {
+        GrillaPasajeros g;
+        const QStringList butacas = {"1", " 2 ", "02", "3", "3", "10", "A1", "", "0", "-4", "5000", "4096", "12345"};
+        g.Reiniciar(1 + int(butacas.size()), 3, 200, 200);
+        for (int f = 1; f <= butacas.size(); ++f)
+            g.FijarButaca(f, butacas[f - 1]);
+        const auto igualQueSuTexto = [&g](const char* cuando) {
+            for (int n : {-4, 0, 1, 2, 3, 4, 5, 10, 11, 4095, 4096, 4097, 5000, 12345, 99999})
+                if (g.FilaDeNumero(n) != g.FilaDeButaca(QString::number(n)))
+                    return QStringLiteral("%1: %2 en la fila %3, su texto en la %4")
+                        .arg(QLatin1String(cuando)).arg(n).arg(g.FilaDeNumero(n)).arg(g.FilaDeButaca(QString::number(n)));
+            return QString();
+        };
+        QCOMPARE(igualQueSuTexto("cargada"), QString());
+        QCOMPARE(g.FilaDeNumero(2), 2);
+        QCOMPARE(g.FilaDeNumero(3), 4);
+        QCOMPARE(g.FilaDeNumero(5000), 11);
+        QCOMPARE(g.FilaDeNumero(12345), 13);
+        QCOMPARE(g.FilaDeNumero(4), 0);
+        g.FijarButaca(4, "4");
+        QCOMPARE(igualQueSuTexto("cambiada"), QString());
+        QCOMPARE(g.FilaDeNumero(3), 5);
+        g.QuitarFila(1);
+        QCOMPARE(igualQueSuTexto("quitada"), QString());
+        QCOMPARE(g.FilaDeNumero(1), 0);
+        g.AgregarFila(200);
+        g.FijarButaca(g.Rows() - 1, "11");
+        QCOMPARE(igualQueSuTexto("agregada"), QString());
+        QCOMPARE(g.FilaDeNumero(11), g.Rows() - 1);
+    }
+
+    // A grid made anew takes its rows' and columns' sizes, each time, and a
+    // row added keeps its own.
+    void losTamanosDeUnaGrillaNueva()
+    {
+        GrillaPasajeros g;
+        g.SetAltoFila(0, 300);
+        g.SetAnchoColumna(0, 500);
+        const auto tamanos = [&g](int alto, int ancho) {
+            QStringList distintos;
+            for (int f = 1; f < g.Rows(); ++f)
+                if (g.rowHeight(f - 1) != g.PixelesDeTwips(alto))
+                    distintos << QStringLiteral("fila %1: %2").arg(f).arg(g.rowHeight(f - 1));
+            for (int c = 1; c < g.Cols(); ++c)
+                if (g.columnWidth(c - 1) != g.PixelesDeTwips(ancho))
+                    distintos << QStringLiteral("columna %1: %2").arg(c).arg(g.columnWidth(c - 1));
+            if (g.horizontalHeader()->height() != g.PixelesDeTwips(300) || g.verticalHeader()->width() != g.PixelesDeTwips(500))
+                distintos << QStringLiteral("encabezados");
+            return distintos;
+        };
+        g.show();
+        g.Reiniciar(8, 9, 200, 300);
+        QCOMPARE(tamanos(200, 300), QStringList());
+        g.Reiniciar(5, 12, 420, 150);
+        QCOMPARE(tamanos(420, 150), QStringList());
+        g.AgregarFila(600);
+        QCOMPARE(g.rowHeight(g.Rows() - 2), g.PixelesDeTwips(600));
+        QCOMPARE(g.rowHeight(g.Rows() - 3), g.PixelesDeTwips(420));
+        g.Reiniciar(3, 4, 420, 150);
+        QCOMPARE(tamanos(420, 150), QStringList());
     }
 
     // A seat the map lacks: its row is there, it keeps its service's class

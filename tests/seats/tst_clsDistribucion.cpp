@@ -63,6 +63,36 @@ private Q_SLOTS:
         QVERIFY(!b.Remove(2));
     }
 
+    // Which cell texts are seat numbers: numbers as written, blanks around
+    // aside; other digits than 0-9 are not.
+    void numerosDeButaca_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("numero");
+        QTest::newRow("dígitos") << "12" << true;
+        QTest::newRow("con blancos") << "  7 " << true;
+        QTest::newRow("cero a la izquierda") << "007" << true;
+        QTest::newRow("vacío") << "" << false;
+        QTest::newRow("blancos") << "   " << false;
+        QTest::newRow("con signo") << "-3" << true;
+        QTest::newRow("decimal") << "1.5" << true;
+        QTest::newRow("punto al final") << "4." << true;
+        QTest::newRow("punto solo") << "." << false;
+        QTest::newRow("exponente") << "1e3" << true;
+        QTest::newRow("letra detrás") << "12A" << false;
+        QTest::newRow("letra delante") << "A12" << false;
+        QTest::newRow("blanco en medio") << "1 2" << false;
+        QTest::newRow("dígito arábigo") << QString(QChar(0x0663)) << false;
+        QTest::newRow("dígito de ancho completo") << QStringLiteral("1") + QChar(0xFF12) << false;
+        QTest::newRow("elemento") << "BAR" << false;
+    }
+    void numerosDeButaca()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, numero);
+        QCOMPARE(clsButaca::EsNumeroDeButaca(texto), numero);
+    }
+
     void claves_data()
     {
         QTest::addColumn<QString>("clave");

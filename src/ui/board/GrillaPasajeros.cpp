@@ -31,6 +31,17 @@ public:
         setMinimumSectionSize(1);
     }
 
+    // The view asks for the header's depth on every change of the rows or
+    // columns; the grid fixes it, so no section's text is measured for it.
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), length()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {length(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logico) const override
     {
@@ -212,7 +223,7 @@ void GrillaPasajeros::Reiniciar(int filas, int columnas, int altoTwips, int anch
     m_encabezados.fill(QString(), m_columnas);
     m_butacas.fill(QString(), m_filas);
     m_columnasDeEncabezado.clear();
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.fill(false, m_filas);
     const int altoEncabezado = m_altos.value(0, GrillaPasajerosInterno::kAltoPredeterminado);
     const int anchoButacas = m_anchos.value(0, GrillaPasajerosInterno::kAnchoPredeterminado);
@@ -221,8 +232,13 @@ void GrillaPasajeros::Reiniciar(int filas, int columnas, int altoTwips, int anch
     m_altos[0] = altoEncabezado;
     m_anchos[0] = anchoButacas;
     m_filaActual = m_columnaActual = 0;
+    // The headers make their sections of the default size as the reset ends:
+    // every data row and column of one size, none resized one by one.
+    verticalHeader()->setDefaultSectionSize(PixelesDeTwips(altoTwips));
+    horizontalHeader()->setDefaultSectionSize(PixelesDeTwips(anchoTwips));
     m_modelo->DespuesDeReiniciar();
-    AplicarTamanos();
+    horizontalHeader()->setFixedHeight(PixelesDeTwips(m_altos[0]));
+    verticalHeader()->setFixedWidth(PixelesDeTwips(m_anchos[0]));
 }
 
 void GrillaPasajeros::SetRows(int filas)
@@ -237,7 +253,7 @@ void GrillaPasajeros::SetRows(int filas)
     m_valores.resize(qsizetype(m_filas) * m_columnas);
     m_fondos.resize(m_valores.size());
     m_butacas.resize(m_filas);
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.resize(m_filas);
     m_altos.resize(m_filas);
     for (int f = antes; f < m_filas; ++f) {
@@ -298,7 +314,7 @@ void GrillaPasajeros::QuitarFila(int fila)
     m_valores.remove(desde, m_columnas);
     m_fondos.remove(desde, m_columnas);
     m_butacas.remove(fila);
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     m_unir.remove(fila);
     m_altos.remove(fila);
     --m_filas;
@@ -348,12 +364,44 @@ int GrillaPasajeros::ColumnaDeEncabezado(const QString& texto) const
 
 int GrillaPasajeros::FilaDeButaca(const QString& butaca) const { return PrimeraDe(m_filasDeButaca, m_butacas, butaca); }
 
+int GrillaPasajeros::FilaDeNumero(int numero) const
+{
+    // Seats up to this number are kept by number; a text that reads as one
+    // is its digits alone, blanks around aside, without a leading zero.
+    constexpr int kMayor = 4096;
+    if (m_filasDeNumero.isEmpty()) {
+        m_filasDeNumero.fill(0, 1);
+        for (int f = m_filas - 1; f >= 1; --f) {
+            const QStringView texto = QStringView(m_butacas[f]).trimmed();
+            if (texto.isEmpty() || texto.size() > 4 || texto.front() == QLatin1Char('0'))
+                continue;
+            int n = 0;
+            for (QChar c : texto)
+                n = c >= QLatin1Char('0') && c <= QLatin1Char('9') && n >= 0 ? 10 * n + (c.unicode() - '0') : -1;
+            if (n <= 0 || n > kMayor)
+                continue;
+            if (n >= m_filasDeNumero.size())
+                m_filasDeNumero.resize(n + 1, 0);
+            m_filasDeNumero[n] = f;
+        }
+    }
+    if (numero < 1 || numero > kMayor)
+        return FilaDeButaca(QString::number(numero));
+    return numero < m_filasDeNumero.size() ? m_filasDeNumero[numero] : 0;
+}
+
+void GrillaPasajeros::OlvidarButacas()
+{
+    m_filasDeButaca.clear();
+    m_filasDeNumero.clear();
+}
+
 void GrillaPasajeros::FijarButaca(int fila, const QString& texto)
 {
     if (fila < 0 || fila >= m_filas)
         return;
     m_butacas[fila] = texto;
-    m_filasDeButaca.clear();
+    OlvidarButacas();
     if (m_redibujar)
         verticalHeader()->viewport()->update();
 }
@@ -363,6 +411,14 @@ qint32 GrillaPasajeros::Valor(int fila, int col) const
     if (fila < 1 || fila >= m_filas || col < 1 || col >= m_columnas)
         return 0;
     return m_valores[Indice(fila, col)];
+}
+
+int GrillaPasajeros::Ocupadas(int fila) const
+{
+    if (fila < 1 || fila >= m_filas)
+        return 0;
+    const qint32* valores = m_valores.constData() + Indice(fila, 1);
+    return int(m_columnas - 1 - std::count(valores, valores + m_columnas - 1, 0));
 }
 
 QColor GrillaPasajeros::Fondo(int fila, int col) const
@@ -378,9 +434,10 @@ void GrillaPasajeros::Pintar(int fila, int col1, int col2, qint32 valor, const Q
         return;
     col1 = std::max(col1, 1);
     col2 = std::min(col2, m_columnas - 1);
-    for (int c = col1; c <= col2; ++c) {
-        m_valores[Indice(fila, c)] = valor;
-        m_fondos[Indice(fila, c)] = fondo.rgb();
+    if (col1 <= col2) {
+        const qsizetype desde = Indice(fila, col1), cuantas = col2 - col1 + 1;
+        std::fill_n(m_valores.data() + desde, cuantas, valor);
+        std::fill_n(m_fondos.data() + desde, cuantas, fondo.rgb());
     }
     Cambio(fila, col1, col2);
 }

@@ -46,10 +46,14 @@ public:
     // 1) of that seat, blanks around and case aside; 0 when none or blank.
     int ColumnaDeEncabezado(const QString& texto) const;
     int FilaDeButaca(const QString& butaca) const;
+    // FilaDeButaca(QString::number(numero)), without making the text.
+    int FilaDeNumero(int numero) const;
 
     // ---- data cells
     qint32 Valor(int fila, int col) const;
     QColor Fondo(int fila, int col) const;
+    // The data cells of a row that are not free.
+    int Ocupadas(int fila) const;
     // Cells col1..col2 of a row take the value and the colour.
     void Pintar(int fila, int col1, int col2, qint32 valor, const QColor& fondo);
     // Cells col1..col2 of a row become free, in the empty colour.
@@ -110,6 +114,7 @@ private:
     void Cambio(int fila, int col1, int col2);
     void AplicarTamanos();
     // Looks a text up in an index of texts built on first use (emptied on change).
+    void OlvidarButacas();
     static int PrimeraDe(QHash<QString, int>& indice, const QVector<QString>& textos, const QString& texto);
 
     Modelo* m_modelo;
@@ -121,6 +126,7 @@ private:
     QVector<QString> m_butacas;
     mutable QHash<QString, int> m_columnasDeEncabezado;
     mutable QHash<QString, int> m_filasDeButaca;
+    mutable QVector<int> m_filasDeNumero;   // by seat number; empty until first use
     QVector<bool> m_unir;
     QVector<int> m_altos;        // twips
     QVector<int> m_anchos;

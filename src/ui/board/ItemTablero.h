@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 struct ItemTablero {
     qint32 Servicio = 0;            // side that holds it: 1, 2; 0 in the waste bin
@@ -62,6 +63,13 @@ public:
         m_items.append(item);
         return Cantidad();
     }
+    int Agregar(ItemTablero&& item)
+    {
+        m_items.append(std::move(item));
+        return Cantidad();
+    }
+    // Room for that many items without moving them.
+    void Reservar(int cantidad) { m_items.reserve(qsizetype(cantidad) + 1); }
     void Vaciar() { m_items.resize(1); }
 
 private:

@@ -1,9 +1,11 @@
 #include "TableroPasajeros.h"
 
 #include <QLabel>
+#include <utility>
 
 #include "GrillaPasajeros.h"
 #include "app/ClsAplicacion.h"
+#include "app/ColumnaDeNombre.h"
 #include "app/Llamada.h"
 #include "app/ResultadoConsulta.h"
 #include "db/Odbc.h"
@@ -22,6 +24,68 @@ constexpr int kAltoFila = 200;
 constexpr int kAnchoParada = 200;
 
 QString Normal(const QString& texto) { return texto.trimmed().toUpper(); }
+
+// A seat row's occupancy: 0 free, 1 partly taken, 2 full.
+int EstadoOcupacion(const GrillaPasajeros* g, int fila)
+{
+    const int ocupables = g->Cols() - 3;
+    const int ocupadas = g->Ocupadas(fila);
+    if (ocupadas > 0 && ocupadas < ocupables)
+        return 1;
+    return ocupadas > 0 ? 2 : 0;
+}
+
+// The texts a set repeats across its rows, each with what was made of it
+// once: an open table keyed by the set's own text, which must outlive it.
+template <class Dato>
+class Repetidos {
+public:
+    Repetidos() : m_casillas(8) {}
+    // What hacer(texto) made the first time this text came.
+    template <class Hacer>
+    const Dato& De(QStringView texto, Hacer&& hacer)
+    {
+        for (qsizetype i = Clave(texto);; i = (i + 1) & (m_casillas.size() - 1)) {
+            Casilla& c = m_casillas[i];
+            if (c.usada && c.texto == texto)
+                return c.dato;
+            if (!c.usada) {
+                c = {true, texto, hacer(texto)};
+                if (2 * ++m_usadas <= m_casillas.size())
+                    return c.dato;
+                Crecer();
+                return De(texto, hacer);
+            }
+        }
+    }
+
+private:
+    struct Casilla {
+        bool usada = false;
+        QStringView texto;
+        Dato dato;
+    };
+    qsizetype Clave(QStringView texto) const
+    {
+        quint32 h = 2166136261u;
+        for (QChar c : texto)
+            h = (h ^ c.unicode()) * 16777619u;
+        return qsizetype(h ^ (h >> 15)) & (m_casillas.size() - 1);
+    }
+    void Crecer()
+    {
+        QVector<Casilla> antes = std::exchange(m_casillas, QVector<Casilla>(2 * m_casillas.size()));
+        for (Casilla& c : antes)
+            if (c.usada)
+                for (qsizetype i = Clave(c.texto);; i = (i + 1) & (m_casillas.size() - 1))
+                    if (!m_casillas[i].usada) {
+                        m_casillas[i] = std::move(c);
+                        break;
+                    }
+    }
+    QVector<Casilla> m_casillas;   // a power of two, at most half used
+    qsizetype m_usadas = 0;
+};
 
 } // namespace TableroPasajeros_CargaInterno
 } // namespace
@@ -242,12 +306,7 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
     // The set read once, its columns found by name once.
     const MatrizTexto datos = app.VectorDatos();
     const QStringList nombres = app.VectorNombres();
-    auto columna = [&nombres](QLatin1String nombre) {
-        for (int i = 0; i < nombres.size(); ++i)
-            if (nombres[i].compare(nombre, Qt::CaseInsensitive) == 0)
-                return i + 1;
-        return 0;
-    };
+    auto columna = [&nombres](QLatin1String nombre) { return ColumnaDeNombre(nombres, nombre); };
     const int cTransaccion = columna(QLatin1String("Transaccion")), cNumero = columna(QLatin1String("Numero")),
               cOrigen = columna(QLatin1String("Origen")), cDestino = columna(QLatin1String("Destino")),
               cButaca = columna(QLatin1String("Butaca")), cEmbarque = columna(QLatin1String("Embarque")),
@@ -258,40 +317,58 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
               cItem = columna(QLatin1String("Item"));
     const QString empresa = ItemTablero::Fijo(s.Empresa, 3);
     const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
+    // A set repeats few texts (its stops, boarding hours, types): each is
+    // made once, its stop's columns looked up once, and the items share them.
+    struct ParadaLeida {
+        QString codigo;
+        int desde = 0, hasta = 0;   // its columns as an origin and as a destination
+    };
+    using TableroPasajeros_CargaInterno::Repetidos;
+    Repetidos<ParadaLeida> paradas;
+    Repetidos<QString> tipos, horas;
+    const auto parada = [this, g](QStringView v) {
+        const QString leida = ItemTablero::Fijo(v.toString(), 3);
+        return ParadaLeida{leida, ColumnaDeParada(g, leida, true), ColumnaDeParada(g, leida, false)};
+    };
+    const auto tipo = [](QStringView v) { return ItemTablero::Fijo(v.toString(), 1); };
+    const auto hora = [](QStringView v) { return v.toString(); };
+    Items.Reservar(Items.Cantidad() + datos.Filas());
     for (int f = 1; f <= datos.Filas(); ++f) {
-        auto texto = [&datos, f](int c) { return c ? datos.Valor(c, f) : QString(); };
+        auto vista = [&datos, f](int c) { return c ? datos.Vista(c, f) : QStringView(); };
         auto entero = [&datos, f](int c) { return c ? Formatos::LeerEntero(datos.Vista(c, f)).value_or(0) : 0; };
         ItemTablero it;
         it.Servicio = lado;
         it.Transaccion = entero(cTransaccion);
         it.Numero = entero(cNumero);
-        it.Origen = ItemTablero::Fijo(texto(cOrigen), 3);
-        it.Destino = ItemTablero::Fijo(texto(cDestino), 3);
+        const ParadaLeida& origen = paradas.De(vista(cOrigen), parada);
+        it.Origen = origen.codigo;
+        it.ColumnaDesde = origen.desde;
+        const ParadaLeida& destino = paradas.De(vista(cDestino), parada);
+        it.Destino = destino.codigo;
+        it.ColumnaHasta = destino.hasta;
         it.Butaca = entero(cButaca);
         if (it.Butaca == 0)
             it.FilaParado = AgregarFilaParado(g);
-        it.Embarque = texto(cEmbarque);
-        it.Tipo = ItemTablero::Fijo(texto(cTipo), 1);
+        it.Embarque = horas.De(vista(cEmbarque), hora);
+        it.Tipo = tipos.De(vista(cTipo), tipo);
         it.Empresa = empresa;
         it.CodigoServicio = codigo;
         it.FechaServicio = s.Fecha;
         it.OrigenAnterior = it.Origen;
         it.DestinoAnterior = it.Destino;
         it.ButacaAnterior = it.Butaca;
-        it.OrigenOriginal = ItemTablero::Fijo(texto(cOrigenOriginal), 3);
-        it.EmbOriginal = texto(cEmbOriginal);
-        it.DestinoOriginal = ItemTablero::Fijo(texto(cDestinoOriginal), 3);
+        it.OrigenOriginal = paradas.De(vista(cOrigenOriginal), parada).codigo;
+        it.EmbOriginal = horas.De(vista(cEmbOriginal), hora);
+        it.DestinoOriginal = paradas.De(vista(cDestinoOriginal), parada).codigo;
         it.ButacaOriginal = entero(cButacaOriginal);
         it.CodigoServicioCarga = it.CodigoServicio;
         it.EmpresaCarga = it.Empresa;
         it.FechaServicioCarga = it.FechaServicio;
         it.EmbarqueCarga = it.Embarque;
-        it.ColumnaDesde = ColumnaDeParada(g, it.Origen, true);
-        it.ColumnaHasta = ColumnaDeParada(g, it.Destino, false);
         it.EsParado = it.Butaca == 0 && entero(cSeguro) == 0;
         it.Item = entero(cItem);
-        const int indice = Items.Agregar(it);
-        Items[indice].IndiceItem = indice;
+        it.IndiceItem = Items.Cantidad() + 1;
+        Items.Agregar(std::move(it));
     }
 }
 
@@ -338,8 +415,10 @@ void TableroPasajeros::DibujarItems(GrillaPasajeros* g, int lado, bool limpiar)
 
 int TableroPasajeros::FilaDeItem(const ItemTablero& item) const
 {
-    if (item.Butaca > 0)
-        return FilaDeButaca(Grilla(item.Servicio), QString::number(item.Butaca));
+    if (item.Butaca > 0) {
+        const GrillaPasajeros* g = Grilla(item.Servicio);
+        return g ? g->FilaDeNumero(item.Butaca) : 0;
+    }
     return item.FilaParado;
 }
 
@@ -422,20 +501,10 @@ int TableroPasajeros::AgregarFilaParado(GrillaPasajeros* g)
 
 QColor TableroPasajeros::ColorOcupacionFila(const GrillaPasajeros* g, int fila, int lado) const
 {
-    const int ocupables = g->Cols() - 3;
-    int ocupadas = 0;
-    for (int c = 1; c < g->Cols(); ++c)
-        if (g->Valor(fila, c) != 0)
-            ++ocupadas;
-    QLabel* libre = lado == 1 ? lblRefLibre : Label3;
-    QLabel* parcial = lado == 1 ? lblRefParcial : Label2;
-    QLabel* completo = lado == 1 ? lblRefCompleto : Label1;
-    QLabel* estado = libre;
-    if (ocupadas > 0 && ocupadas < ocupables)
-        estado = parcial;
-    else if (ocupadas > 0 && ocupadas >= ocupables)
-        estado = completo;
-    return estado->palette().color(QPalette::Window);
+    using TableroPasajeros_CargaInterno::EstadoOcupacion;
+    const QLabel* estados[] = {lado == 1 ? lblRefLibre : Label3, lado == 1 ? lblRefParcial : Label2,
+                               lado == 1 ? lblRefCompleto : Label1};
+    return estados[EstadoOcupacion(g, fila)]->palette().color(QPalette::Window);
 }
 
 void TableroPasajeros::ColorearPlano(bool lado1, bool soloDos, const QString& butacaA, const QString& butacaB,
@@ -454,12 +523,20 @@ void TableroPasajeros::ColorearPlano(bool lado1, bool soloDos, const QString& bu
     }
     const QString a = butacaA.trimmed();
     const QString b = butacaB.trimmed();
+    // Each state's colour read once (a label's palette is looked up anew on each read).
+    int colores[3];
+    bool leido[3] = {false, false, false};
     for (int f = 1; f < g->Rows(); ++f) {
         const QString butaca = g->Texto(f, 0).trimmed();
         if (butaca.isEmpty() || (soloDos && butaca != a && butaca != b))
             continue;
+        const int estado = TableroPasajeros_CargaInterno::EstadoOcupacion(g, f);
+        if (!leido[estado]) {
+            colores[estado] = ColorAWindows(ColorOcupacionFila(g, f, lado));
+            leido[estado] = true;
+        }
         // A seat the map lacks keeps its cell as drawn.
-        plano->CambiarColorButaca(butaca, ColorAWindows(ColorOcupacionFila(g, f, lado)));
+        plano->CambiarColorButaca(butaca, colores[estado]);
     }
     if (!dejarRedibujo) {
         superior->SetReDraw(true);
