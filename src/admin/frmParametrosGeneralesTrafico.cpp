@@ -106,11 +106,6 @@ frmParametrosGeneralesTrafico::frmParametrosGeneralesTrafico(QWidget* padre)
     for (int i = 0; i < 4; ++i)
         m_posiciones->setRowMinimumHeight(i, 28);
     m_posiciones->setRowStretch(4, 1);
-    // The value fields belong to the frame from the start, placed or not: an
-    // edit of one the first row did not show is a change all the same.
-    for (QWidget* campo : std::initializer_list<QWidget*>{lblDescValorReal, fpValorReal, lblDescValorChar, txtValorChar, lblDescValorInt,
-                                                          fpValorInt, chkValorInt, lblDescValorDate, fpValorDate})
-        campo->setParent(fraValores);
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({

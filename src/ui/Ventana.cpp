@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ClsSeguridad.h"
 #include "FuncionesVarias.h"
@@ -68,6 +70,26 @@ bool EsEntrada(const QWidget* w)
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const vaSpread*>(w) || qobject_cast<const QPlainTextEdit*>(w)
         || qobject_cast<const QTextEdit*>(w) || qobject_cast<const CalendarioMeses*>(w);
 }
+
+// Hears the widgets a watched control gains after it was hooked (created
+// in it, moved into it by a layout or a reparent) and hands them on.
+class VigiaDeHijos : public QObject {
+public:
+    VigiaDeHijos(QObject* padre, std::function<void(QWidget*)> alLlegar) : QObject(padre), m_alLlegar(std::move(alLlegar)) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        // A widget still under construction is not yet of its kind: its
+        // ChildPolished, before it can show, comes whole.
+        if (evento->type() == QEvent::ChildAdded || evento->type() == QEvent::ChildPolished)
+            if (auto* hijo = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child()))
+                m_alLlegar(hijo);
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void(QWidget*)> m_alLlegar;
+};
 
 } // namespace VentanaInterno
 } // namespace
@@ -177,26 +199,39 @@ std::optional<bool> Ventana::EsCambio(const QWidget* control) const
     return std::nullopt;
 }
 
-// Each input under a named control, once: its user-edit signals mark the
-// window changed while it is shown (a load before the show is no edit).
+// Every control under a named one, now and whenever it gains one.
 void Ventana::ConectarCambios()
 {
-    const auto marcar = [this] {
-        if (isVisible())
-            m_cambios = true;
-    };
-    QList<QWidget*> entradas;
-    for (const QPointer<QWidget>& raiz : std::as_const(m_vigilados)) {
-        if (!raiz)
-            continue;
-        entradas << raiz.data();
-        entradas << raiz->findChildren<QWidget*>();
-    }
+    if (!m_vigia)
+        m_vigia = new VentanaInterno::VigiaDeHijos(this, [this](QWidget* hijo) {
+            // Nothing is hooked once the window is being destroyed, nor what
+            // belongs to a window of its own (a dialog opened over this one).
+            if (qobject_cast<Ventana*>(static_cast<QObject*>(this)) && hijo->window() == this)
+                EngancharCambios(hijo);
+        });
+    for (const QPointer<QWidget>& raiz : std::as_const(m_vigilados))
+        if (raiz)
+            EngancharCambios(raiz.data());
+}
+
+// The control and those inside it: the watch for what they gain, and each
+// input's user-edit signals, once. An edit marks the window changed while it
+// is shown (a load before the show is no edit) and the input is, at that
+// moment, under a named control (it may have been moved since).
+void Ventana::EngancharCambios(QWidget* raiz)
+{
+    QList<QWidget*> entradas{raiz};
+    entradas << raiz->findChildren<QWidget*>();
     for (QWidget* w : std::as_const(entradas)) {
+        w->installEventFilter(m_vigia);
         if (!VentanaInterno::EsEntrada(w) || EsCambio(w) != true
             || std::any_of(m_conectados.begin(), m_conectados.end(), [w](const QPointer<QObject>& c) { return c.data() == w; }))
             continue;
         m_conectados << w;
+        const auto marcar = [this, control = QPointer<QWidget>(w)] {
+            if (isVisible() && control && EsCambio(control) == true)
+                m_cambios = true;
+        };
         if (auto* fecha = qobject_cast<fpDateTime*>(w))
             connect(fecha, &fpDateTime::ElegidaEnCalendario, this, marcar);
         if (auto* linea = qobject_cast<QLineEdit*>(w)) {

@@ -235,7 +235,8 @@ protected:
 
     // The controls whose user edits are changes: a text typed, an item
     // picked, a box ticked or a date chosen, a grid's cell edited; a frame
-    // stands for every control inside it. Loads by the program never count.
+    // stands for every control inside it, also one that reaches it later
+    // (created in it, moved into it). Loads by the program never count.
     void VigilarCambios(std::initializer_list<QWidget*> controles);
     // The controls whose edits are no work to lose (filters, searches,
     // criteria, edits saved at once); a frame stands for what it holds.
@@ -260,6 +261,7 @@ protected:
 
 private:
     void ConectarCambios();
+    void EngancharCambios(QWidget* raiz);
     // The question about unsaved changes, shown over the window.
     bool RespondeSi(const PreguntaSalida& pregunta);
     // The focus back where the user had it after a No.
@@ -274,6 +276,7 @@ private:
     bool m_salidaAceptada = false;
     QList<QPointer<QWidget>> m_vigilados, m_noCambios;
     QList<QPointer<QObject>> m_conectados;
+    QObject* m_vigia = nullptr;   // hears the controls the named ones gain
     // Where the focus was before the cancel button took it, and its parents:
     // a cell's editor is gone once the click left it, its grid is not.
     QList<QPointer<QWidget>> m_focoAntesDeCancelar;

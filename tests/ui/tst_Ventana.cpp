@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "Pruebas.h"
+#include "Usuario.h"
+#include "platform/Mensajes.h"
 #include "platform/CuadroCombo.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/NEEDED1.h"
@@ -74,6 +77,67 @@ public:
 
 private:
     void UnoAbandonado() { ++(Yendose ? SalidasTardias : Salidas); }
+};
+
+// A window whose values frame holds its work and a filter inside it does
+// not; a field reaches the frame before the show or after it, as a search,
+// a row shown or a panel built later puts one there.
+class frmPruebaCambios : public Ventana {
+    Q_OBJECT
+public:
+    explicit frmPruebaCambios(QWidget* padre = nullptr) : Ventana(padre, QStringLiteral("Cambios"), QStringLiteral("Pruebas"))
+    {
+        fraValores = Control<QGroupBox>("fraValores", QStringLiteral("Valores"));
+        fraFiltro = new QGroupBox(QStringLiteral("Filtro"), fraValores);
+        fraFiltro->setObjectName(QStringLiteral("fraFiltro"));
+        new QVBoxLayout(fraFiltro);
+        txtPrevio = new QLineEdit(fraValores);
+        txtSuelto = Control<QLineEdit>("txtSuelto");
+        txtSuelto->hide();
+        cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+        m_filas = new QVBoxLayout(fraValores);
+        m_filas->addWidget(fraFiltro);
+        m_filas->addWidget(txtPrevio);
+        auto* todo = new QVBoxLayout(this);
+        todo->addWidget(fraValores);
+        todo->addWidget(cmdCancelar);
+        connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+        VigilarCambios({fraValores});
+        NoSonCambios({fraFiltro});
+    }
+
+    // The field the test edits, put in place as `como` says.
+    QLineEdit* Campo(const QString& como)
+    {
+        QLineEdit* campo = txtPrevio;
+        QWidget* puesto = nullptr;
+        if (como == QLatin1String("creado")) {
+            campo = new QLineEdit(fraValores);
+            m_filas->addWidget(puesto = campo);
+        } else if (como == QLatin1String("movido")) {
+            m_filas->addWidget(puesto = campo = txtSuelto);   // the layout reparents it
+        } else if (como == QLatin1String("enUnPanel")) {
+            auto* panel = new QWidget;
+            campo = new QLineEdit(panel);
+            (new QVBoxLayout(panel))->addWidget(campo);
+            m_filas->addWidget(puesto = panel);
+        } else if (como == QLatin1String("enElFiltro")) {
+            campo = new QLineEdit(fraFiltro);
+            fraFiltro->layout()->addWidget(puesto = campo);
+        }
+        if (puesto)
+            puesto->show();
+        return campo;
+    }
+
+    QGroupBox* fraValores;
+    QGroupBox* fraFiltro;
+    QLineEdit* txtPrevio;
+    QLineEdit* txtSuelto;
+    QPushButton* cmdCancelar;
+
+private:
+    QVBoxLayout* m_filas;
 };
 
 class PruebaVentana : public QObject {
@@ -254,6 +318,54 @@ private Q_SLOTS:
         // not heard as Qt hides the window going.
         QCOMPARE(frmPruebaSalida::Focos, 1);
         QCOMPARE(frmPruebaSalida::FocosTardios, 0);
+    }
+
+    // A field typed and left is work whenever it reached the watched frame:
+    // Escape asks, "No" keeps it, "Sí" closes. A field in the frame's filter,
+    // or filled by the program, asks nothing.
+    void unCampoLlegadoDespuesDelShowSeVigila_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("tipeado");
+        QTest::addColumn<bool>("pregunta");
+        QTest::newRow("antes del show") << "previo" << true << true;
+        QTest::newRow("creado despues") << "creado" << true << true;
+        QTest::newRow("movido despues") << "movido" << true << true;
+        QTest::newRow("en un panel agregado despues") << "enUnPanel" << true << true;
+        QTest::newRow("en el filtro, creado despues") << "enElFiltro" << true << false;
+        QTest::newRow("antes del show, llenado por el programa") << "previo" << false << false;
+        QTest::newRow("creado despues, llenado por el programa") << "creado" << false << false;
+        QTest::newRow("movido despues, llenado por el programa") << "movido" << false << false;
+    }
+    void unCampoLlegadoDespuesDelShowSeVigila()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, tipeado);
+        QFETCH(bool, pregunta);
+        frmPruebaCambios v;
+        QVERIFY(Usuario::Mostrar(&v));
+        QLineEdit* campo = v.Campo(como);
+        QTRY_VERIFY(campo->isVisible());
+        if (tipeado) {
+            QVERIFY(Usuario::Escribir(campo, "12"));
+            QVERIFY(Usuario::Tab());
+        } else {
+            campo->setText(QStringLiteral("12"));
+        }
+        QCOMPARE(v.HayCambiosSinGuardar(), pregunta);
+
+        Pruebas::LimpiarGanchos();
+        if (pregunta) {
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{v.PreguntaAlSalir().Texto});
+            QVERIFY(v.isVisible());
+            QCOMPARE(campo->text(), QStringLiteral("12"));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        }
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QTRY_VERIFY(!v.isVisible());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), pregunta ? QStringList{v.PreguntaAlSalir().Texto} : QStringList());
     }
 
     void unaPendienteEscribeSusResultadosYLosDelLlamador()
