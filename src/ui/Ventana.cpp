@@ -220,6 +220,8 @@ void Ventana::ConectarCambios()
 // moment, under a named control (it may have been moved since).
 void Ventana::EngancharCambios(QWidget* raiz)
 {
+    // Fields built and dropped again (a panel per search) leave nothing behind.
+    m_conectados.removeIf([](const QPointer<QObject>& c) { return c.isNull(); });
     QList<QWidget*> entradas{raiz};
     entradas << raiz->findChildren<QWidget*>();
     for (QWidget* w : std::as_const(entradas)) {
