@@ -27,6 +27,7 @@
 #include "ModalReal.h"
 #include "FormasDeTerminar.h"
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
@@ -295,19 +296,11 @@ QKeySequence CtrlLibre(const QList<Atajo>& atajos)
 } // namespace tst_AtajosEnCadaVentanaInterno
 } // namespace
 
-class PruebaAtajosEnCadaVentana : public QObject {
+class PruebaAtajosEnCadaVentana : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
     int m_ventanas = 0, m_controles = 0, m_teclas = 0;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
     void cleanupTestCase()
     {
         qInfo("%d windows, %d controls clicked, %d keys pressed", m_ventanas, m_controles, m_teclas);
@@ -536,20 +529,10 @@ private Q_SLOTS:
 };
 ZOLM_PRUEBA(PruebaTeclasQueNoSeUsan)
 
-class PruebaEscapeNoCierraOtraCosa : public QObject {
+class PruebaEscapeNoCierraOtraCosa : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-
     // A button that closes something else than the window (a trip, the guard
     // shifts, a cash box's sales) is never what Escape presses, with the
     // focus where the window puts it and on the button itself.
@@ -649,10 +632,8 @@ bool TieneCancelar(const Ventana* v)
 } // namespace tst_AtajosEnCadaVentanaInterno
 } // namespace
 
-class PruebaEscapeTrasUnRechazo : public QObject {
+class PruebaEscapeTrasUnRechazo : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
     // The window shown modally over the main window, as its caller shows it.
     // Inside its show `entrar` does what brings a message (a text the field
@@ -703,14 +684,6 @@ class PruebaEscapeTrasUnRechazo : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-
     // Every window with a field that refuses a text as typed (a number past
     // its bounds, a date that does not exist): typed, left by Tab and, in a
     // window opened afresh, by Return, refused with a message; the message

@@ -13,6 +13,7 @@
 #include "CambiosDelUsuario.h"
 #include "FormasDeTerminar.h"
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SalidasConCambios.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
@@ -58,10 +59,8 @@ QStringList Tomar() { return SalidasConCambios::Tomar(); }
 } // namespace tst_CambiosSinGuardarInterno
 } // namespace
 
-class PruebaCambiosSinGuardar : public QObject {
+class PruebaCambiosSinGuardar : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
     // The window of a row, shown and active as its callers leave it.
     std::unique_ptr<Ventana> Abrir(const QString& clase)
@@ -114,14 +113,6 @@ class PruebaCambiosSinGuardar : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-
     // A control the user edits that its window names neither a change nor a
     // filter would lose its work unasked, or ask for a filter.
     void cadaEntradaEsUnCambioONinguno_data() { VentanasDelRegistro::Clases(); }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
@@ -81,19 +82,11 @@ protected:
 } // namespace tst_ClicEnCadaVentanaInterno
 } // namespace
 
-class PruebaClicEnCadaVentana : public QObject {
+class PruebaClicEnCadaVentana : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
     int m_combos = 0;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
     void cleanupTestCase()
     {
         qInfo("%d combos left by a click", m_combos);

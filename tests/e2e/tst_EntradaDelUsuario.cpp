@@ -16,6 +16,7 @@
 
 #include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SalidasConCambios.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
@@ -87,36 +88,6 @@ void CtrlSueltoAntes(Qt::Key letra)
 
 } // namespace tst_EntradaDelUsuarioInterno
 } // namespace
-
-// The program logged in once for a class's test functions.
-class PruebaConPrograma : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
-
-    // A window made as its caller makes it, loaded and shown, with no message left.
-    template <class V>
-    std::unique_ptr<V> Abrir(const std::function<void(V&)>& preparar)
-    {
-        auto v = std::make_unique<V>(m_menu.data());
-        preparar(*v);
-        if (!v->Cargar() || !Usuario::Mostrar(v.get()))
-            return nullptr;
-        Pruebas::TomarTextosMostrados();
-        return v;
-    }
-
-private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-};
 
 class PruebaClicTrasElCombo : public PruebaConPrograma {
     Q_OBJECT
@@ -1003,20 +974,10 @@ bool ClicEnPosicion(QLineEdit* campo, int posicion)
 } // namespace tst_EntradaDelUsuarioInterno
 } // namespace
 
-class PruebaCamposNumericosEnCadaVentana : public QObject {
+class PruebaCamposNumericosEnCadaVentana : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-
     // Every money and number field of every registered window, as a user
     // types into it: the largest value it takes (its bound, or what it can
     // hold: 9,999,999,999,999.99 for an amount) is taken as typed; one digit

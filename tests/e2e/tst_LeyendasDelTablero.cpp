@@ -8,26 +8,24 @@
 #include <QScreen>
 
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/Ventana.h"
 
-class PruebaLeyendasDelTablero : public QObject {
+class PruebaLeyendasDelTablero : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
+        Ingresar();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
     }
-    void cleanupTestCase() { m_sesion.reset(); }
 
     void lasLeyendasSeLeenEnteras_data()
     {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "TextosCortados.h"
 #include "Usuario.h"
@@ -28,20 +29,10 @@ QPushButton* BotonBuscar(const Ventana* v)
 } // namespace tst_TextosEnterosInterno
 } // namespace
 
-class PruebaTextosEnteros : public QObject {
+class PruebaTextosEnteros : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
-    }
-    void cleanupTestCase() { m_sesion.reset(); }
-
     void ningunTextoCortadoConLugar_data() { VentanasDelRegistro::Clases(); }
     void ningunTextoCortadoConLugar()
     {

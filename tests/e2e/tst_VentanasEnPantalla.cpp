@@ -27,6 +27,7 @@
 #include "FormasDeTerminar.h"
 #include "ModalReal.h"
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
@@ -191,10 +192,8 @@ void CerrarPorElMarco(QWidget* ventana)
 } // namespace tst_VentanasEnPantallaInterno
 } // namespace
 
-class PruebaVentanasEnPantalla : public QObject {
+class PruebaVentanasEnPantalla : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
     // The window of a row, open as its callers show it; null (a failure
     // said) when the demo lacks its caller's data.
@@ -212,12 +211,11 @@ class PruebaVentanasEnPantalla : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_sesion = std::make_unique<SesionPrograma>();
-        m_menu = m_sesion->Ingresar();
-        QVERIFY(m_menu);
+        Ingresar();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
     }
-    void cleanupTestCase() { m_sesion.reset(); }
 
     void abreDentroDeLaPantallaConSusBotonesAlAlcance_data() { Clases(); }
     void abreDentroDeLaPantallaConSusBotonesAlAlcance()

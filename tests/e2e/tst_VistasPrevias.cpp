@@ -11,6 +11,7 @@
 
 #include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
+#include "PruebaConPrograma.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
@@ -46,10 +47,8 @@ bool ClicPrimeraFila(Ventana* v, const QString& grilla)
 } // namespace tst_VistasPreviasInterno
 } // namespace
 
-class PruebaVistasPrevias : public QObject {
+class PruebaVistasPrevias : public PruebaConPrograma {
     Q_OBJECT
-    std::unique_ptr<SesionPrograma> m_sesion;
-    QPointer<frmMenuPrincipal> m_menu;
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,7 +63,6 @@ private Q_SLOTS:
         QVERIFY(pantalla);
         QCOMPARE(pantalla->geometry().size(), QSize(1366, 768));
     }
-    void cleanupTestCase() { m_sesion.reset(); }
 
     // Each window pressed as a user prints: its buttons in order (a search or
     // a preliminary closing, then the print), the grid's first row picked
