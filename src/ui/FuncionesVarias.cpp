@@ -46,14 +46,21 @@ QColor ColorDeNumeroWindows(qint64 numero)
 }
 
 // Reads the first result set of the call and leaves it, fills the grid from
-// the next and formats it as a quality list.
+// the next and formats it as a quality list. The grid's drawing is held
+// through both, so that it publishes its rows, widths and styles once.
 bool CargarCalidades(vaSpread* grilla, const Llamada& sql, bool deServicio)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
+    const bool redibujar = grilla->ReDraw();
+    grilla->SetReDraw(false);
     app->ConsultarSQLMR(false, sql, false);
-    if (app->HayMasResultados())
-        app->CargarSQLMR(grilla, false, true, Sentencia::Pendiente(), false);
-    return FormatearGrillaCalidades(grilla, deServicio);
+    // A load leaves the grid drawing, as a load of its own does.
+    const bool cargada = app->HayMasResultados();
+    if (cargada)
+        app->CargarSQLMR(grilla, false, true, Sentencia::Pendiente(), true);
+    const bool hay = FormatearGrillaCalidades(grilla, deServicio);
+    grilla->SetReDraw(redibujar || cargada);
+    return hay;
 }
 
 QString SinBlancosAlrededor(const QString& texto)

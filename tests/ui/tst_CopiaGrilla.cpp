@@ -1,6 +1,7 @@
 #include "Pruebas.h"
 
 #include "AplicacionEnServidor.h"
+#include "TextosCortados.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 
@@ -147,6 +148,39 @@ private Q_SLOTS:
         QCOMPARE(g.Efectivo(3, 5).tinta, QColor(0, 128, 0));
         vaSpread vacia;
         QVERIFY(!FuncionesVarias::CargarCalidadesServicio("ZOL", "1020", QDate(2024, 9, 6), &vacia));
+    }
+
+    // A shown list loaded anew draws what it holds, its codes and
+    // descriptions whole; a list read again keeps to the rows of that read.
+    void calidadesMostradas()
+    {
+        AplicacionEnServidor a;
+        a.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Distribucion) VALUES "
+              "('ZOL', '1020', '2024-09-05 22:30:00', 3), ('ZOL', '1021', '2024-09-05 22:30:00', 1)");
+        vaSpread g;
+        g.resize(500, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        for (const auto& [servicio, filas] : {std::pair{"1020", 5}, std::pair{"1021", 2}}) {
+            QVERIFY(FuncionesVarias::CargarCalidadesServicio("ZOL", servicio, QDate(2024, 9, 5), &g));
+            QVERIFY(g.ReDraw());
+            QCOMPARE(g.model()->rowCount(), filas);
+            QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString("Código"));
+            QStringList esperados = {"Código", "Descripción"};
+            for (int f = 1; f <= filas; ++f)
+                esperados << g.GetText(2, f).trimmed() << g.GetText(3, f).trimmed();
+            const auto faltan = [&] {
+                QStringList faltan;
+                const QStringList pintados = TextosCortados::Pintados(&g);
+                for (const QString& t : esperados)
+                    if (!pintados.contains(t))
+                        faltan << t;
+                return faltan;
+            };
+            QTRY_COMPARE(faltan(), QStringList());
+            QCOMPARE(TextosCortados::Elididos(&g), QStringList());
+            QVERIFY(g.columnWidth(2) >= g.PixelesDeAncho(43.0));
+        }
     }
 };
 ZOLM_PRUEBA(PruebaGrillasCompartidas)

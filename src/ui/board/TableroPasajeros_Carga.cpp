@@ -1,6 +1,7 @@
 #include "TableroPasajeros.h"
 
 #include <QLabel>
+#include <array>
 #include <utility>
 
 #include "GrillaPasajeros.h"
@@ -86,6 +87,30 @@ private:
     QVector<Casilla> m_casillas;   // a power of two, at most half used
     qsizetype m_usadas = 0;
 };
+
+// The current set's columns of those names, each found once, and each of
+// its rows read from the set in place. A set with rows that lacks a column
+// has it asked for by name, once, which says so; the column then reads empty.
+template <int N, class Leer>
+void LeerFilas(ClsAplicacion& app, const QLatin1String (&nombres)[N], Leer&& leer)
+{
+    const MatrizTexto datos = app.VectorDatos();
+    if (datos.Filas() == 0)
+        return;
+    const QStringList deSet = app.VectorNombres();
+    int columnas[N];
+    for (int k = 0; k < N; ++k) {
+        columnas[k] = ColumnaDeNombre(deSet, nombres[k]);
+        if (columnas[k] == 0)
+            app.Campo(QString(nombres[k]));
+    }
+    for (int f = 1; f <= datos.Filas(); ++f) {
+        std::array<QStringView, N> fila;
+        for (int k = 0; k < N; ++k)
+            fila[k] = columnas[k] ? datos.Vista(columnas[k], f) : QStringView();
+        leer(fila);
+    }
+}
 
 } // namespace TableroPasajeros_CargaInterno
 } // namespace
@@ -264,18 +289,13 @@ void TableroPasajeros::CargarFilasYParadas(GrillaPasajeros* g)
     // The seat rows (this set) and the stops (the next), read before the
     // grid takes its size once.
     QStringList butacas;
-    const int filas = app.cantidad();
-    app.MoveFirst();
-    for (int f = 1; f <= filas; ++f, app.MoveNext())
-        butacas << app.Campo(QStringLiteral("Butaca")).trimmed();
+    butacas.reserve(app.cantidad());
+    LeerFilas(app, {QLatin1String("Butaca")}, [&butacas](const auto& v) { butacas << v[0].trimmed().toString(); });
     QVector<Parada>& paradas = g == grdServicio1 ? ParadasGrilla1 : ParadasGrilla2;
     paradas.clear();
-    if (SiguienteResultado()) {
-        const int cantidad = app.cantidad();
-        app.MoveFirst();
-        for (int k = 1; k <= cantidad; ++k, app.MoveNext())
-            paradas.append({app.Campo(QStringLiteral("ParadaCodigo")), app.Campo(QStringLiteral("Parada"))});
-    }
+    if (SiguienteResultado())
+        LeerFilas(app, {QLatin1String("ParadaCodigo"), QLatin1String("Parada")},
+                  [&paradas](const auto& v) { paradas.append({v[0].toString(), v[1].toString()}); });
     QFont fuente(QStringLiteral("Arial"), 8);
     fuente.setBold(true);
     if (g->font() != fuente)
@@ -374,13 +394,11 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
 
 void TableroPasajeros::CargarEmbarques(int lado)
 {
-    ClsAplicacion& app = App();
+    using TableroPasajeros_CargaInterno::LeerFilas;
     QVector<Embarque>& tabla = lado == 1 ? EmbarquesServicio1 : EmbarquesServicio2;
     tabla.clear();
-    const int filas = app.cantidad();
-    app.MoveFirst();
-    for (int f = 1; f <= filas; ++f, app.MoveNext())
-        tabla.append({app.Campo(QStringLiteral("Parada")), app.Campo(QStringLiteral("Embarque"))});
+    LeerFilas(App(), {QLatin1String("Parada"), QLatin1String("Embarque")},
+              [&tabla](const auto& v) { tabla.append({v[0].toString(), v[1].toString()}); });
 }
 
 void TableroPasajeros::LeerCabecera(int lado)
