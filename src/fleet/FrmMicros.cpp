@@ -368,7 +368,7 @@ bool FrmMicros::FilaValida()
 {
     if (!basDeclaraciones::ValidarEmpresa(cmbEmpresa))
         return false;
-    if (Gr_MaeMic->MaxRows() < 1 || Gr_MaeMic->ActiveRow() < 1) {
+    if (!Gr_MaeMic->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return false;
     }
@@ -459,7 +459,7 @@ void FrmMicros::AbrirAlarmas()
 
 void FrmMicros::VerPlano()
 {
-    if (Gr_MaeMic->MaxRows() < 1 || !m_busqueda.HayFilasVisibles() || Gr_MaeMic->ActiveRow() < 1) {
+    if (!Gr_MaeMic->HayFilaElegida() || !m_busqueda.HayFilasVisibles()) {
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return;
     }

@@ -198,8 +198,7 @@ private Q_SLOTS:
         const QString unoMas = entero + QLatin1Char('9') + maximo.mid(entero.size());
 
         // The largest value it takes.
-        campo->selectAll();
-        QTest::keyClicks(campo, maximo);
+        QVERIFY(Usuario::EscribirSobre(campo, maximo));
         QCOMPARE(campo->text(), maximo);
         QCOMPARE(campo->MotivoSalida(), QString());
         v.SalirDelCampo();
@@ -209,9 +208,7 @@ private Q_SLOTS:
         QCOMPARE(Formatos::LeerNumero(campo->Value()), Formatos::LeerNumero(maximo));
 
         // One digit more typed over it: kept as typed, refused on leaving with the largest value.
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClicks(campo, unoMas);
+        QVERIFY(Usuario::EscribirSobre(campo, unoMas));
         QCOMPARE(campo->text(), unoMas);
         QCOMPARE(campo->MotivoSalida(), rechazo);
         v.SalirDelCampo();
@@ -221,8 +218,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{rechazo});
 
         // The largest value again, and a digit typed after a click in the middle of its whole part.
-        campo->selectAll();
-        QTest::keyClicks(campo, maximo);
+        QVERIFY(Usuario::EscribirSobre(campo, maximo));
         v.SalirDelCampo();
         QVERIFY(v.otro->hasFocus());
         QVERIFY(Usuario::Clic(campo));   // the first click selects it all

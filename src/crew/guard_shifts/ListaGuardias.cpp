@@ -178,7 +178,7 @@ void ListaGuardias::ActualizarBotonAnular(int fila)
 
 bool ListaGuardias::ValidarFila(bool rechazarAnulada)
 {
-    if (m_grilla->MaxRows() < 1 || m_grilla->ActiveRow() < 1 || !Lista->HayFilaVisible()) {
+    if (!m_grilla->HayFilaElegida() || !Lista->HayFilaVisible()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return false;
     }

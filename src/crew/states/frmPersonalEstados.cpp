@@ -100,7 +100,7 @@ void frmPersonalEstados::ModificarEstado()
 {
     if (NEEDED1::Seguridad && !NEEDED1::Seguridad->ComandoPermitido(this, cmdModificar))
         return;
-    if (grdEstados->MaxRows() == 0 || grdEstados->ActiveRow() < 1) {
+    if (!grdEstados->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return;
     }
@@ -109,7 +109,7 @@ void frmPersonalEstados::ModificarEstado()
 
 void frmPersonalEstados::ConsultarEstado()
 {
-    if (grdEstados->MaxRows() == 0 || grdEstados->ActiveRow() < 1) {
+    if (!grdEstados->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return;
     }

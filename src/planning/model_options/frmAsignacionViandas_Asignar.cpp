@@ -24,7 +24,7 @@ QString frmAsignacionViandas::CodigoLugar(const QString& lugar) { return CuadroC
 
 bool frmAsignacionViandas::ValidarGrillasSeleccion()
 {
-    if (grdViandas->MaxRows() < 1 || grdViandas->ActiveRow() < 1) {
+    if (!grdViandas->HayFilaElegida()) {
         Plataforma::MsgBox(QStringLiteral("Debe seleccionar un Item de Vianda para ser asignado"), vb::vbInformation, windowTitle());
         grdViandas->setFocus();
         return false;

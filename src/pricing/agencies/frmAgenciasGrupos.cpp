@@ -135,7 +135,7 @@ void frmAgenciasGrupos::Agregar() { Editar(0, QString()); }
 
 void frmAgenciasGrupos::Modificar()
 {
-    if (grdAgenciasGrupos->MaxRows() < 1 || grdAgenciasGrupos->ActiveRow() < 1) {
+    if (!grdAgenciasGrupos->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un código de grupo válido"));
         return;
     }

@@ -130,7 +130,7 @@ void frmPersonalMovimientos::Agregar() { AbrirEditor(0, 0); }
 void frmPersonalMovimientos::Modificar()
 {
     namespace I = frmPersonalMovimientosInterno;
-    if (grdMovimientos->MaxRows() < 1 || grdMovimientos->ActiveRow() < 1) {
+    if (!grdMovimientos->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(I::kSinFila);
         return;
     }
@@ -140,7 +140,7 @@ void frmPersonalMovimientos::Modificar()
 void frmPersonalMovimientos::AnularActivar()
 {
     namespace I = frmPersonalMovimientosInterno;
-    if (grdMovimientos->MaxRows() < 1 || grdMovimientos->ActiveRow() < 1) {
+    if (!grdMovimientos->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(I::kSinFila);
         return;
     }

@@ -105,7 +105,7 @@ QString frmReintegrosPlantillas::CodigoActivo() const
 
 void frmReintegrosPlantillas::AbrirEditor(int tipoOperacion)
 {
-    if (tipoOperacion != 0 && (grdPlantillas->MaxRows() < 1 || grdPlantillas->ActiveRow() < 1)) {
+    if (tipoOperacion != 0 && !grdPlantillas->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"), 0);
         return;
     }
@@ -123,7 +123,7 @@ void frmReintegrosPlantillas::AbrirEditor(int tipoOperacion)
 
 void frmReintegrosPlantillas::AnularActivarPlantilla()
 {
-    if (grdPlantillas->MaxRows() < 1 || grdPlantillas->ActiveRow() < 1) {
+    if (!grdPlantillas->HayFilaElegida()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"), 0);
         return;
     }

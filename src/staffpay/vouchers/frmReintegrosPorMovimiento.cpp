@@ -107,7 +107,7 @@ void frmReintegrosPorMovimiento::CuentaCorriente()
 
 void frmReintegrosPorMovimiento::Rendir()
 {
-    if (grdReintegros->MaxRows() < 1 || grdReintegros->ActiveRow() < 1)
+    if (!grdReintegros->HayFilaElegida())
         return;
     const Importe pendiente = Importe::LeerO(Dato("A Rendir").trimmed());
     if (!(pendiente > Importe())) {
