@@ -714,7 +714,7 @@ private Q_SLOTS:
         QVERIFY(g->MaxRows() > 0);
         QVERIFY(g->horizontalScrollBar()->maximum() > 0);
         g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
-        QCoreApplication::processEvents();
+        Usuario::Asentar();
         for (const char* nombre : {"Orden", "Importe"}) {
             QString columna = QLatin1String(nombre);
             const int c = FuncionesVarias::GrillaBuscarColumna(g, columna);

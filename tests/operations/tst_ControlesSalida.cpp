@@ -292,7 +292,7 @@ private slots:
         // Scrolled to the gatehouse at its far right, the board still shows whose departures they are.
         QVERIFY(t.grd->horizontalScrollBar()->maximum() > 0);
         t.grd->horizontalScrollBar()->setValue(t.grd->horizontalScrollBar()->maximum());
-        QCoreApplication::processEvents();
+        Usuario::Asentar();
         for (int col : {frmControlesSalida::kColEmpresa, frmControlesSalida::kColServicio, frmControlesSalida::kColPorteria}) {
             int x = 0, y = 0, ancho = 0, alto = 0;
             QVERIFY(t.grd->GetCellPos(col, 1, &x, &y, &ancho, &alto));
@@ -948,7 +948,7 @@ private slots:
         QVERIFY2((claro + 0.05) / (oscuro + 0.05) >= 4.5, qPrintable(tinta.name() + " on " + e.fondo.name()));
         // Scrolled to its far right, the list still shows whose forms they are.
         g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
-        QCoreApplication::processEvents();
+        Usuario::Asentar();
         int x = 0, y = 0, ancho = 0, alto = 0;
         QVERIFY(g->GetCellPos(frmControlesSalidaAlcGrilla::kColServicio, fila, &x, &y, &ancho, &alto));
         QVERIFY2(x >= 0 && x + ancho <= g->width(), qPrintable(QStringLiteral("the service at %1..%2").arg(x).arg(x + ancho)));

@@ -1029,7 +1029,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(&g));
         g.SetLeftCol(esquina.x());
         g.SetTopRow(esquina.y());
-        QApplication::processEvents();
+        Usuario::Asentar();
         const int col = celda.x(), fila = celda.y();
         int x = 0, y = 0, ancho = 0, alto = 0;
         QVERIFY(g.GetCellPos(col, fila, &x, &y, &ancho, &alto));
@@ -1089,7 +1089,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(&g));
         g.SetLeftCol(10);
         g.SetTopRow(50);
-        QApplication::processEvents();
+        Usuario::Asentar();
         const QRect congeladas = g.RectanguloCelda(2, 1);
         if (porTecla) {
             QVERIFY(Usuario::ClicCelda(&g, 10, 50));
