@@ -66,6 +66,29 @@ QString CreadosDespuesDe(const PlanificacionDePrueba& p, const QString& ultimo)
     return p.Valor("SELECT count(*) FROM Servicios WHERE AltaUsuario = 'SUPERV' AND ServicioId > " + ultimo);
 }
 
+// Models of ZOL of their own at the hours given, copied from 5101 and
+// running every day from ten days before the day given to ten days after;
+// the company's other models inactive.
+void ModelosDeCadaDia(PlanificacionDePrueba& p, const QList<std::pair<QString, QString>>& horas, const QDate& dia)
+{
+    p.Sql("UPDATE Modelos SET Estado = 'IN' WHERE Empresa = 'ZOL'");
+    const QString columnas = p.Valor("SELECT group_concat(name, ', ') FROM pragma_table_info('Modelos') WHERE name NOT IN "
+                                     "('ModeloId', 'Modelo', 'Hora', 'Estado', 'Anulado', 'VigenciaDesde', 'VigenciaHasta', "
+                                     "'Vuelta', 'Ida')");
+    const QString dias(31, u'1');
+    for (const auto& [modelo, hora] : horas) {
+        p.Sql(QString("INSERT INTO Modelos (Modelo, Hora, Estado, Anulado, VigenciaDesde, VigenciaHasta, %1) "
+                      "SELECT '%2', '%3', 'AC', 0, '%4', '%5', %1 FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5101'")
+                  .arg(columnas, modelo, hora, dia.addDays(-10).toString(Qt::ISODate), dia.addDays(10).toString(Qt::ISODate)));
+        for (const int anio : {dia.addDays(-10).year(), dia.addDays(10).year()})
+            p.Sql(QString("INSERT OR IGNORE INTO ModelosPeriodos VALUES ('ZOL', '%1', %2, '%3', '%3', '%3', '%3', '%3', '%3', "
+                          "'%3', '%3', '%3', '%3', '%3', '%3')")
+                      .arg(modelo)
+                      .arg(anio)
+                      .arg(dias));
+    }
+}
+
 } // namespace SimulacionPrueba
 } // namespace
 
@@ -337,21 +360,7 @@ private Q_SLOTS:
         const QString pasada = ahora.time() >= QTime(0, 2) ? ahora.addSecs(-60).toString("HH:mm") : QStringLiteral("00:00");
         const QString porVenir = ahora.addSecs(300).toString("HH:mm");
         // Two models of their own, running every day of the year, the company's others inactive.
-        p.Sql("UPDATE Modelos SET Estado = 'IN' WHERE Empresa = 'ZOL'");
-        const QString columnas = p.Valor("SELECT group_concat(name, ', ') FROM pragma_table_info('Modelos') WHERE name NOT IN "
-                                         "('ModeloId', 'Modelo', 'Hora', 'Estado', 'Anulado', 'VigenciaDesde', 'VigenciaHasta', "
-                                         "'Vuelta', 'Ida')");
-        const QString dias(31, u'1');
-        for (const auto& [modelo, hora] : {std::pair{QStringLiteral("9901"), pasada}, std::pair{QStringLiteral("9902"), porVenir}}) {
-            p.Sql(QString("INSERT INTO Modelos (Modelo, Hora, Estado, Anulado, VigenciaDesde, VigenciaHasta, %1) "
-                          "SELECT '%2', '%3', 'AC', 0, '%4', '%5', %1 FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5101'")
-                      .arg(columnas, modelo, hora, hoy.addDays(-10).toString(Qt::ISODate), hoy.addDays(10).toString(Qt::ISODate)));
-            p.Sql(QString("INSERT INTO ModelosPeriodos VALUES ('ZOL', '%1', %2, '%3', '%3', '%3', '%3', '%3', '%3', '%3', '%3', "
-                          "'%3', '%3', '%3', '%3')")
-                      .arg(modelo)
-                      .arg(hoy.year())
-                      .arg(dias));
-        }
+        Sp::ModelosDeCadaDia(p, {{"9901", pasada}, {"9902", porVenir}}, hoy);
         Sp::VentanaSimulacion s("ZOL");
         QVERIFY(s.Rango(hoy, hoy));
         QVERIFY(Usuario::Pulsar(s.w.Command3D1));
@@ -366,6 +375,42 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT group_concat(Servicio || ' ' || strftime('%H:%M', Fecha), ',') FROM Servicios "
                          "WHERE Empresa = 'ZOL' AND Servicio IN ('9901', '9902')"),
                  "9902 " + porVenir);
+    }
+
+    // A pre-linked pair shares its coach: on a day its first departure has
+    // passed the second is not simulated either, so the simulation of today
+    // and tomorrow goes on sale; tomorrow both are simulated, and created
+    // pre-linked to each other.
+    void unPreVinculoConSuPrimeraSalidaPasadaNoSeSimulaEseDia()
+    {
+        PlanificacionDePrueba p;
+        const QDateTime ahora = RelojSistema::Ahora();
+        if (ahora.time() >= QTime(23, 50))
+            QSKIP("the day's last minutes leave no departure to come today");
+        const QDate hoy = ahora.date(), manana = hoy.addDays(1);
+        const QString pasada = ahora.time() >= QTime(0, 2) ? ahora.addSecs(-60).toString("HH:mm") : QStringLiteral("00:00");
+        const QString porVenir = ahora.addSecs(300).toString("HH:mm");
+        Sp::ModelosDeCadaDia(p, {{"9901", pasada}, {"9902", porVenir}, {"9903", porVenir}}, hoy);
+        p.Sql("INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, AltaFecha, AltaUsuario) "
+              "VALUES ('ZOL', '9901', '9903', " + Pruebas::AhoraSql() + ", 'SUPERV')");
+        Sp::VentanaSimulacion s("ZOL");
+        QVERIFY(s.Rango(hoy, manana));
+        QVERIFY(Usuario::Pulsar(s.w.Command3D1));
+        QStringList simulados;
+        for (int f = 1; f <= s.w.GR_SimSer->MaxRows(); ++f)
+            simulados << Celda(s.w.GR_SimSer, "Servicio", f) + " " + Celda(s.w.GR_SimSer, "Fecha", f) + " "
+                             + Celda(s.w.GR_SimSer, "Existe PreVinc.", f);
+        const QString d0 = hoy.toString("dd/MM/yyyy"), d1 = manana.toString("dd/MM/yyyy");
+        QCOMPARE(simulados, (QStringList{"9902 " + d0 + " ", "9901 " + d1 + " 1", "9902 " + d1 + " ", "9903 " + d1 + " 1"}));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(s.w.Command3D3));
+        QCOMPARE(Pruebas::TextosMostrados().value(1), QString("Servicio creado"));
+        QCOMPARE(p.Valor("SELECT group_concat(Servicio || ' ' || date(Fecha) || ' ' || VinculacionEstado, ',') FROM "
+                         "(SELECT * FROM Servicios WHERE Empresa = 'ZOL' AND Servicio IN ('9901', '9902', '9903') "
+                         "ORDER BY Fecha, Servicio)"),
+                 QString("9902 %1 ,9901 %2 P,9902 %2 ,9903 %2 P")
+                     .arg(hoy.toString(Qt::ISODate), manana.toString(Qt::ISODate)));
     }
 
     // The services created for a model over a month are the days its calendar marks, one by one.

@@ -2,8 +2,9 @@
 -- Simulates the season of a company: one row per departure its active,
 -- not annulled models would run from @Desde to @Hasta (day first,
 -- 'dd/mm/yyyy', blanks around ignored), on the days their calendars mark
--- inside their validity, but not a departure that has passed already nor
--- the days a model's service exists already (a model put on sale beside
+-- inside their validity, but not a departure that has passed already (nor,
+-- for a pre-linked pair, the other departure of that day) nor the days a
+-- model's service exists already (a model put on sale beside
 -- others already on sale is simulated alone in their range). The company's
 -- simulation is replaced. A model without agreed hours or kilometres makes
 -- no rows: returns 1 when some model lacks agreed hours, 2 when some lacks
@@ -36,6 +37,12 @@ SELECT m.Empresa, m.Modelo, d.Dia || ' ' || m.Hora || ':00', 1, getdate()
    AND m.HorasPactadas > 0 AND m.KmsPactados > 0
    AND m.Hora GLOB '[0-2][0-9]:[0-5][0-9]'
    AND d.Dia || ' ' || m.Hora || ':00' > getdate()
+   -- a pre-linked pair shares its coach: a day one of its departures has passed is left out whole
+   AND NOT EXISTS (SELECT 1 FROM ModelosPreVinculaciones pv
+                     JOIN Modelos o ON o.Empresa = pv.Empresa
+                                   AND o.Modelo = CASE WHEN pv.Modelo1 = m.Modelo THEN pv.Modelo2 ELSE pv.Modelo1 END
+                    WHERE pv.Empresa = m.Empresa AND m.Modelo IN (pv.Modelo1, pv.Modelo2)
+                      AND d.Dia || ' ' || o.Hora || ':00' <= getdate())
    AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.Empresa = m.Empresa AND x.Servicio = m.Modelo AND date(x.Fecha) = d.Dia)
    AND substr(CASE CAST(substr(d.Dia, 6, 2) AS INT)
                    WHEN 1 THEN p.Mes01 WHEN 2 THEN p.Mes02 WHEN 3 THEN p.Mes03 WHEN 4 THEN p.Mes04
