@@ -14,6 +14,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
 #include "staffpay/closing/frmReintegrosCierreVuelta.h"
@@ -76,9 +77,13 @@ private Q_SLOTS:
             cierre.Reintegro = vale;
             cierre.LlamadoTrafico = true;
             QVERIFY(cierre.Cargar());
-            // A day late.
-            cierre.fpFechaCierre->SetValue(llegada.date().addDays(1).toString("dd/MM/yyyy"));
-            cierre.txtHoraDesde->SetValue(llegada.time().toString("HH:mm"));
+            // A day late, or as late as it can be now: an arrival to come is refused.
+            QDateTime tarde = llegada.addDays(1);
+            if (const QDateTime ahora = RelojSistema::Ahora(); tarde > ahora)
+                tarde = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+            QVERIFY(tarde >= llegada.addSecs(6 * 3600));
+            cierre.fpFechaCierre->SetValue(tarde.toString("dd/MM/yyyy"));
+            cierre.txtHoraDesde->SetValue(tarde.toString("HH:mm"));
             cierre.ReajustarReintegro();
             QVERIFY(cierre.Campos.fpTotalAjuste->Monto().Diezmilesimos() > 0);
             Capturas::Guardar(&cierre, "reintegros-cierre-vuelta");
