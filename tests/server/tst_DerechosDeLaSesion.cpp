@@ -371,7 +371,11 @@ QString ParametrosGenerales(const ServidorPrueba& s)
 QString ComisionDeAgencia(const ServidorPrueba& s)
 {
     const QStringList v = ServicioEnVenta(s);
-    const QStringList a = Unico(s, "SELECT Agencia || '|' || Comision FROM Agencias_Empresas WHERE Empresa = 'ZOL' ORDER BY Agencia LIMIT 1")
+    // The agency's mark on that service: its own row for the service, else the agency's.
+    const QStringList a = s.ConsultarSql(QStringLiteral("SELECT ae.Agencia || '|' || coalesce(aes.Comision, ae.Comision) FROM "
+                                                        "Agencias_Empresas ae LEFT JOIN Agencias_Empresas_Servicios aes ON "
+                                                        "aes.ServicioId = %1 AND aes.Agencia = ae.Agencia WHERE ae.Empresa = 'ZOL' "
+                                                        "ORDER BY ae.Agencia LIMIT 1").arg(v[3]))
                               .split(u'|');
     const QString otra = a.value(1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     return QStringLiteral("{Call Agencias_Empresas_Servicios_Tmp_Del} ")
