@@ -50,7 +50,18 @@ private Q_SLOTS:
         planificacion.B_PonVta->click();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosSimulacion"});
         QVERIFY(exito);
-        QCOMPARE(simulados.size(), 21 - 3);   // three Tuesdays in 21 days
+        // The days its calendar marks: three Tuesdays in 21 days left out, and
+        // its days off of the year's end (24, 25 and 31 December) when the range takes them.
+        QStringList marcados;
+        for (QDate d = desde; d <= hasta; d = d.addDays(1))
+            if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = 'ZOL' AND Modelo = '5101' "
+                                       "AND Anio = %3").arg(d.month(), 2, 10, QChar('0')).arg(d.day()).arg(d.year()))
+                == "1")
+                marcados << d.toString("dd/MM/yyyy");
+        QCOMPARE(simulados, marcados);
+        QVERIFY(simulados.size() >= 21 - 3 - 3);
+        for (const QString& dia : simulados)
+            QVERIFY2(QDate::fromString(dia, "dd/MM/yyyy").dayOfWeek() != Qt::Tuesday, qPrintable(dia));
         QVERIFY(Pruebas::TextosMostrados().contains("Servicio creado"));
 
         auto tablero = s.Tablero();
