@@ -199,8 +199,12 @@ private Q_SLOTS:
             " ORDER BY Fecha LIMIT 1"));
         QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with its whole crew and a voucher template");
         // Its trip is back before it is closed: the service moved to arrive two hours ago.
-        const QString horas = b.Valor(QStringLiteral("SELECT CAST((julianday(Llegada) - julianday(getdate())) * 24 AS INT) + 2 "
-                                                     "FROM Servicios WHERE ServicioId = ") + id);
+        // (An hour more where the model's service of an earlier day leaves at that time.)
+        const QString horas = b.Valor(QStringLiteral(
+            "SELECT h + EXISTS (SELECT 1 FROM Servicios o WHERE o.Empresa = s.Empresa AND o.Servicio = s.Servicio "
+            "AND o.Fecha = datetime(s.Fecha, '-' || h || ' hours')) FROM (SELECT Empresa, Servicio, Fecha, "
+            "CAST((julianday(Llegada) - julianday(getdate())) * 24 AS INT) + 2 AS h FROM Servicios WHERE ServicioId = %1) s")
+                                          .arg(id));
         QCOMPARE(b.servidor.EjecutarSql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '-%1 hours'), "
                                                        "Llegada = datetime(Llegada, '-%1 hours') WHERE ServicioId = %2")
                                             .arg(horas, id)),
