@@ -18,6 +18,24 @@
 #include "platform/RelojSistema.h"
 #include "services/creation/frmServiciosSimulacion.h"
 
+namespace {
+// The days from `desde` to `hasta` that a model's saved calendar marks, as the grids show them.
+QStringList DiasMarcados(const SesionTablero& s, const char* empresa, const char* modelo, const QDate& desde, const QDate& hasta)
+{
+    QStringList dias;
+    for (QDate d = desde; d <= hasta; d = d.addDays(1))
+        if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = '%3' AND Modelo = '%4' "
+                                   "AND Anio = %5")
+                        .arg(d.month(), 2, 10, QChar('0'))
+                        .arg(d.day())
+                        .arg(QLatin1String(empresa), QLatin1String(modelo))
+                        .arg(d.year()))
+            == "1")
+            dias << d.toString("dd/MM/yyyy");
+    return dias;
+}
+} // namespace
+
 class PruebaSimulacionEnVenta : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,13 +70,7 @@ private Q_SLOTS:
         QVERIFY(exito);
         // The days its calendar marks: three Tuesdays in 21 days left out, and
         // its days off of the year's end (24, 25 and 31 December) when the range takes them.
-        QStringList marcados;
-        for (QDate d = desde; d <= hasta; d = d.addDays(1))
-            if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = 'ZOL' AND Modelo = '5101' "
-                                       "AND Anio = %3").arg(d.month(), 2, 10, QChar('0')).arg(d.day()).arg(d.year()))
-                == "1")
-                marcados << d.toString("dd/MM/yyyy");
-        QCOMPARE(simulados, marcados);
+        QCOMPARE(simulados, DiasMarcados(s, "ZOL", "5101", desde, hasta));
         QVERIFY(simulados.size() >= 21 - 3 - 3);
         for (const QString& dia : simulados)
             QVERIFY2(QDate::fromString(dia, "dd/MM/yyyy").dayOfWeek() != Qt::Tuesday, qPrintable(dia));
@@ -161,13 +173,8 @@ private Q_SLOTS:
         QCOMPARE(repetidos, QStringList());
         // The days its saved calendar marks (the holidays of the week left
         // unmarked), today only when its 10:30 was still to come.
-        QStringList dias;
         const QDate primero = simulada < QDateTime(hoy, QTime(10, 30)) ? hoy : hoy.addDays(1);
-        for (QDate d = primero; d <= hasta; d = d.addDays(1))
-            if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = 'RPA' AND Modelo = '6009' "
-                                       "AND Anio = %3").arg(d.month(), 2, 10, QChar('0')).arg(d.day()).arg(d.year()))
-                == "1")
-                dias << d.toString("dd/MM/yyyy");
+        const QStringList dias = DiasMarcados(s, "RPA", "6009", primero, hasta);
         QVERIFY(dias.size() >= 5);
         QCOMPARE(nuevos, dias);
         QVERIFY(exito);

@@ -123,11 +123,11 @@ void GrabaComoLaSesion(const ServidorPrueba& s, ClientePrueba& cliente, const QS
 // What the clerk sends: the window's call or batch.
 using Texto = std::function<QString(const ServidorPrueba&)>;
 
-QString Unico(const ServidorPrueba& s, const char* sql)
+QString Unico(const ServidorPrueba& s, const QString& sql)
 {
-    const QString valor = s.ConsultarSql(QString::fromUtf8(sql));
+    const QString valor = s.ConsultarSql(sql);
     if (valor.isEmpty())
-        qFatal("the demo data has no row for: %s", sql);
+        qFatal("the demo data has no row for: %s", qPrintable(sql));
     return valor;
 }
 
@@ -372,10 +372,11 @@ QString ComisionDeAgencia(const ServidorPrueba& s)
 {
     const QStringList v = ServicioEnVenta(s);
     // The agency's mark on that service: its own row for the service, else the agency's.
-    const QStringList a = s.ConsultarSql(QStringLiteral("SELECT ae.Agencia || '|' || coalesce(aes.Comision, ae.Comision) FROM "
-                                                        "Agencias_Empresas ae LEFT JOIN Agencias_Empresas_Servicios aes ON "
-                                                        "aes.ServicioId = %1 AND aes.Agencia = ae.Agencia WHERE ae.Empresa = 'ZOL' "
-                                                        "ORDER BY ae.Agencia LIMIT 1").arg(v[3]))
+    const QStringList a = Unico(s, QStringLiteral("SELECT ae.Agencia || '|' || coalesce(aes.Comision, ae.Comision) FROM "
+                                                  "Agencias_Empresas ae LEFT JOIN Agencias_Empresas_Servicios aes ON "
+                                                  "aes.ServicioId = %1 AND aes.Agencia = ae.Agencia WHERE ae.Empresa = 'ZOL' "
+                                                  "ORDER BY ae.Agencia LIMIT 1")
+                                       .arg(v[3]))
                               .split(u'|');
     const QString otra = a.value(1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     return QStringLiteral("{Call Agencias_Empresas_Servicios_Tmp_Del} ")
